@@ -1,0 +1,353 @@
+#include "script/Lexer.h"
+
+#include "script/DateTime.h"
+#include "script/ScriptError.h"
+
+#include <QSet>
+
+#include <cmath>
+
+namespace script {
+
+namespace {
+
+bool isIdentifierStart(QChar c) {
+  return c.isLetter();
+}
+
+bool isIdentifierPart(QChar c) {
+  return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+bool isBlank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0xA0);
+}
+
+bool isLineBreak(QChar c) {
+  return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+Value integerLiteral(double value) {
+  if (value <= 32767.0) {
+    return Value::integer(static_cast<std::int16_t>(value));
+  }
+  if (value <= 2147483647.0) {
+    return Value::longValue(static_cast<std::int32_t>(value));
+  }
+  return Value::real(value);
+}
+
+} // namespace
+
+Lexer::Lexer(const QString& source, int currentYear)
+    : m_source(source), m_currentYear(currentYear) {}
+
+bool Lexer::isReserved(const QString& lowerWord) {
+  static const QSet<QString> words = {
+      QStringLiteral("and"),     QStringLiteral("byref"),    QStringLiteral("byval"),
+      QStringLiteral("call"),    QStringLiteral("case"),     QStringLiteral("class"),
+      QStringLiteral("const"),   QStringLiteral("dim"),      QStringLiteral("do"),
+      QStringLiteral("each"),    QStringLiteral("else"),     QStringLiteral("elseif"),
+      QStringLiteral("empty"),   QStringLiteral("end"),      QStringLiteral("eqv"),
+      QStringLiteral("erase"),   QStringLiteral("exit"),     QStringLiteral("false"),
+      QStringLiteral("for"),     QStringLiteral("function"), QStringLiteral("if"),
+      QStringLiteral("imp"),     QStringLiteral("in"),       QStringLiteral("is"),
+      QStringLiteral("let"),     QStringLiteral("loop"),     QStringLiteral("mod"),
+      QStringLiteral("new"),     QStringLiteral("next"),     QStringLiteral("not"),
+      QStringLiteral("nothing"), QStringLiteral("null"),     QStringLiteral("on"),
+      QStringLiteral("option"),  QStringLiteral("or"),       QStringLiteral("private"),
+      QStringLiteral("public"),  QStringLiteral("redim"),    QStringLiteral("select"),
+      QStringLiteral("set"),     QStringLiteral("sub"),      QStringLiteral("then"),
+      QStringLiteral("to"),      QStringLiteral("true"),     QStringLiteral("until"),
+      QStringLiteral("wend"),    QStringLiteral("while"),    QStringLiteral("with"),
+      QStringLiteral("xor"),
+  };
+  return words.contains(lowerWord);
+}
+
+QChar Lexer::peek(qsizetype offset) const {
+  const qsizetype at = m_pos + offset;
+  return at < m_source.size() ? m_source[at] : QChar();
+}
+
+void Lexer::advance() {
+  ++m_pos;
+}
+
+void Lexer::fail(int number, int line, int column, const QString& detail) const {
+  ScriptError error = ScriptError::standard(number, detail);
+  error.setSyntax(true);
+  error.setPosition(line, column);
+  throw error;
+}
+
+Token Lexer::make(Token::Type type, int line, int column) const {
+  Token token;
+  token.type = type;
+  token.line = line;
+  token.column = column;
+  return token;
+}
+
+bool Lexer::atLineEnd(qsizetype position) const {
+  while (position < m_source.size() && isBlank(m_source[position])) {
+    ++position;
+  }
+  return position >= m_source.size() || isLineBreak(m_source[position]);
+}
+
+void Lexer::skipToLineEnd() {
+  while (m_pos < m_source.size() && !isLineBreak(m_source[m_pos])) {
+    advance();
+  }
+}
+
+void Lexer::skipSpaceAndContinuations() {
+  while (m_pos < m_source.size()) {
+    const QChar c = peek();
+    if (isBlank(c)) {
+      advance();
+    } else if (c == QLatin1Char('_') && atLineEnd(m_pos + 1)) {
+      // A line continuation: the statement goes on on the next line.
+      advance();
+      while (isBlank(peek())) {
+        advance();
+      }
+      if (peek() == QLatin1Char('\r')) {
+        advance();
+      }
+      if (peek() == QLatin1Char('\n')) {
+        advance();
+      }
+      ++m_line;
+      m_lineStart = m_pos;
+    } else {
+      return;
+    }
+  }
+}
+
+std::vector<Token> Lexer::tokenize() {
+  std::vector<Token> tokens;
+  while (true) {
+    skipSpaceAndContinuations();
+    const int column = static_cast<int>(m_pos - m_lineStart) + 1;
+    if (m_pos >= m_source.size()) {
+      tokens.push_back(make(Token::Type::End, m_line, column));
+      return tokens;
+    }
+    const QChar c = peek();
+    if (isLineBreak(c)) {
+      tokens.push_back(make(Token::Type::Newline, m_line, column));
+      advance();
+      if (c == QLatin1Char('\r') && peek() == QLatin1Char('\n')) {
+        advance();
+      }
+      ++m_line;
+      m_lineStart = m_pos;
+    } else if (c == QLatin1Char('\'')) {
+      skipToLineEnd();
+    } else if (c.isDigit() || (c == QLatin1Char('.') && peek(1).isDigit())) {
+      tokens.push_back(readNumber());
+    } else if (c == QLatin1Char('&') &&
+               (peek(1).toLower() == QLatin1Char('h') || peek(1).toLower() == QLatin1Char('o'))) {
+      tokens.push_back(readRadixNumber());
+    } else if (c == QLatin1Char('"')) {
+      tokens.push_back(readString());
+    } else if (c == QLatin1Char('#')) {
+      tokens.push_back(readDate());
+    } else if (isIdentifierStart(c)) {
+      Token token = readIdentifier();
+      if (token.text == QLatin1String("rem")) {
+        skipToLineEnd();
+      } else {
+        tokens.push_back(std::move(token));
+      }
+    } else if (c == QLatin1Char('[')) {
+      tokens.push_back(readBracketIdentifier());
+    } else {
+      tokens.push_back(readOperator());
+    }
+  }
+}
+
+Token Lexer::readNumber() {
+  Token token = make(Token::Type::Literal, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
+  const qsizetype start = m_pos;
+  bool floating = false;
+  while (peek().isDigit()) {
+    advance();
+  }
+  if (peek() == QLatin1Char('.') && peek(1).isDigit()) {
+    floating = true;
+    advance();
+    while (peek().isDigit()) {
+      advance();
+    }
+  } else if (peek() == QLatin1Char('.') && !isIdentifierStart(peek(1))) {
+    floating = true;
+    advance();
+  }
+  if (peek().toLower() == QLatin1Char('e') &&
+      (peek(1).isDigit() ||
+       ((peek(1) == QLatin1Char('+') || peek(1) == QLatin1Char('-')) && peek(2).isDigit()))) {
+    floating = true;
+    advance();
+    advance();
+    while (peek().isDigit()) {
+      advance();
+    }
+  }
+  if (isIdentifierPart(peek())) {
+    fail(errc::ExpectedEndOfStatement, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
+  }
+  bool ok = false;
+  const double value = m_source.mid(start, m_pos - start).toDouble(&ok);
+  if (!ok || !std::isfinite(value)) {
+    fail(errc::SyntaxError, token.line, token.column, QStringLiteral("number out of range"));
+  }
+  token.literal = floating ? Value::real(value) : integerLiteral(value);
+  return token;
+}
+
+Token Lexer::readRadixNumber() {
+  Token token = make(Token::Type::Literal, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
+  advance();
+  const bool hex = peek().toLower() == QLatin1Char('h');
+  advance();
+  const int radix = hex ? 16 : 8;
+  std::uint64_t value = 0;
+  int digits = 0;
+  while (true) {
+    const int digit =
+        peek().isDigit() ? peek().digitValue()
+        : hex && peek().toLower() >= QLatin1Char('a') && peek().toLower() <= QLatin1Char('f')
+            ? peek().toLower().unicode() - 'a' + 10
+            : -1;
+    if (digit < 0 || digit >= radix) {
+      break;
+    }
+    value = value * radix + static_cast<std::uint64_t>(digit);
+    ++digits;
+    if (value > 0xFFFFFFFFull) {
+      fail(errc::SyntaxError, token.line, token.column, QStringLiteral("number out of range"));
+    }
+    advance();
+  }
+  if (digits == 0) {
+    fail(errc::SyntaxError, token.line, token.column);
+  }
+  const bool forceLong = peek() == QLatin1Char('&');
+  if (forceLong) {
+    advance();
+  }
+  if (isIdentifierPart(peek())) {
+    fail(errc::ExpectedEndOfStatement, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
+  }
+  if (!forceLong && value <= 0xFFFF) {
+    // &HFFFF is the Integer -1, as in VBScript.
+    token.literal = Value::integer(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
+  } else {
+    token.literal = Value::longValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+  }
+  return token;
+}
+
+Token Lexer::readString() {
+  Token token = make(Token::Type::Literal, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
+  advance();
+  QString text;
+  while (true) {
+    if (m_pos >= m_source.size() || isLineBreak(peek())) {
+      fail(errc::UnterminatedString, token.line, token.column);
+    }
+    if (peek() == QLatin1Char('"')) {
+      if (peek(1) == QLatin1Char('"')) {
+        text += QLatin1Char('"');
+        advance();
+        advance();
+        continue;
+      }
+      advance();
+      break;
+    }
+    text += peek();
+    advance();
+  }
+  token.literal = Value::string(text);
+  return token;
+}
+
+Token Lexer::readDate() {
+  Token token = make(Token::Type::Literal, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
+  advance();
+  const qsizetype start = m_pos;
+  while (m_pos < m_source.size() && peek() != QLatin1Char('#') && !isLineBreak(peek())) {
+    advance();
+  }
+  if (peek() != QLatin1Char('#')) {
+    fail(errc::SyntaxError, token.line, token.column, QStringLiteral("unterminated date literal"));
+  }
+  const QString text = m_source.mid(start, m_pos - start);
+  advance();
+  // Date literals are always month/day/year, whatever the locale.
+  const auto date = DateTime::parse(text, true, m_currentYear);
+  if (!date) {
+    fail(errc::SyntaxError, token.line, token.column,
+         QStringLiteral("invalid date #%1#").arg(text));
+  }
+  token.literal = Value::date(*date);
+  return token;
+}
+
+Token Lexer::readIdentifier() {
+  Token token = make(Token::Type::Identifier, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
+  const qsizetype start = m_pos;
+  while (isIdentifierPart(peek())) {
+    advance();
+  }
+  token.original = m_source.mid(start, m_pos - start);
+  token.text = token.original.toLower();
+  if (isReserved(token.text)) {
+    token.type = Token::Type::Keyword;
+  }
+  return token;
+}
+
+Token Lexer::readBracketIdentifier() {
+  Token token = make(Token::Type::Identifier, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
+  advance();
+  const qsizetype start = m_pos;
+  while (m_pos < m_source.size() && peek() != QLatin1Char(']') && !isLineBreak(peek())) {
+    advance();
+  }
+  if (peek() != QLatin1Char(']')) {
+    fail(errc::InvalidCharacter, token.line, token.column);
+  }
+  token.original = m_source.mid(start, m_pos - start);
+  token.text = token.original.toLower();
+  advance();
+  return token;
+}
+
+Token Lexer::readOperator() {
+  Token token = make(Token::Type::Operator, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
+  const QChar c = peek();
+  const QChar next = peek(1);
+  if ((c == QLatin1Char('<') && (next == QLatin1Char('>') || next == QLatin1Char('='))) ||
+      (c == QLatin1Char('>') && next == QLatin1Char('='))) {
+    token.text = QString(c) + next;
+    advance();
+    advance();
+    return token;
+  }
+  static const QString single = QStringLiteral("()=<>+-*/\\^&,.:");
+  if (!single.contains(c)) {
+    fail(errc::InvalidCharacter, token.line, token.column);
+  }
+  token.text = QString(c);
+  advance();
+  return token;
+}
+
+} // namespace script

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace script {
+
+// Bounds that keep a layout file from hanging or exhausting the program.
+// Exceeding one is a runtime error that On Error Resume Next cannot swallow.
+struct Limits {
+  std::int64_t maxStatements = 10'000'000; // per addCode/evaluate call
+  int maxCallDepth = 200;
+  std::int64_t maxStringLength = 8 * 1024 * 1024; // UTF-16 code units
+  std::int64_t maxArrayElements = 1'000'000;
+};
+
+} // namespace script

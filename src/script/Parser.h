@@ -1,0 +1,107 @@
+#pragma once
+
+#include "script/Program.h"
+#include "script/Token.h"
+
+#include <QSet>
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+namespace script {
+
+// Recursive-descent parser for the VBScript subset layout files use. Errors
+// throw a syntax ScriptError positioned at the offending token. Nesting is
+// bounded so hostile input cannot overflow the stack.
+class Parser {
+ public:
+  explicit Parser(std::vector<Token> tokens);
+
+  Program parseProgram();
+  // A single expression filling the whole input, for Engine::evaluate.
+  ExprPtr parseStandaloneExpression();
+
+  static constexpr int MaxExpressionDepth = 256;
+  static constexpr int MaxNesting = 128;
+
+ private:
+  struct Scope {
+    Procedure* procedure = nullptr;
+    int forDepth = 0;
+    int doDepth = 0;
+    QSet<QString> declared;
+  };
+
+  class NestingGuard {
+   public:
+    NestingGuard(Parser& parser);
+    ~NestingGuard();
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+   private:
+    Parser& m_parser;
+  };
+
+  const Token& current() const { return m_tokens[m_pos]; }
+  void next();
+  bool acceptKeyword(QLatin1String word);
+  bool acceptOperator(QLatin1String op);
+  bool acceptWord(QLatin1String word);
+  void expectKeyword(QLatin1String word, int number);
+  void expectOperator(QLatin1String op, int number);
+  const Token& expectIdentifier();
+  void expectEndOfStatement();
+  bool atStatementEnd() const;
+  void skipSeparators();
+  [[noreturn]] void fail(int number, const Token& at, const QString& description = {}) const;
+  [[noreturn]] void failExpected(int number, const QString& what, const Token& at) const;
+
+  Block parseBlock(std::initializer_list<QLatin1String> terminators, int eofNumber,
+                   const QString& eofWhat);
+  bool atTerminator(std::initializer_list<QLatin1String> terminators) const;
+  StatementPtr parseStatement();
+  StatementPtr parseKeywordStatement();
+  StatementPtr parseSimpleStatement();
+  StatementPtr parseAssignment(Statement::Kind kind);
+  StatementPtr parseDeclarations(Statement::Kind kind);
+  StatementPtr parseConst();
+  StatementPtr parseIf();
+  Block parseSingleLineStatements();
+  StatementPtr parseSelect();
+  StatementPtr parseFor();
+  StatementPtr parseDo();
+  StatementPtr parseWhile();
+  StatementPtr parseExit();
+  StatementPtr parseCall();
+  StatementPtr parseOnError();
+  StatementPtr parseErase();
+  void parseOption();
+  void parseProcedure(bool isFunction);
+  void declare(const Token& name, bool checkDuplicate);
+  void checkAssignable(const Expr& target, const Token& at) const;
+  StatementPtr makeCall(ExprPtr target, const Token& at);
+
+  ExprPtr parseExpression();
+  ExprPtr parseBinaryLevel(int level);
+  ExprPtr parseNot();
+  ExprPtr parseUnary();
+  ExprPtr parsePower();
+  ExprPtr parsePostfix();
+  ExprPtr parsePrimary();
+  std::vector<ExprPtr> parseArgumentList();
+  ExprPtr makeNode(Expr::Kind kind, const Token& at) const;
+  ExprPtr makeBinary(Expr::Op op, ExprPtr left, ExprPtr right, const Token& at) const;
+  ExprPtr makeUnary(Expr::Op op, ExprPtr operand, const Token& at) const;
+  Expr::Op binaryOperator(int level) const;
+
+  std::vector<Token> m_tokens;
+  std::size_t m_pos = 0;
+  int m_nesting = 0;
+  int m_singleLineIf = 0;
+  Scope m_scope;
+  Program m_program;
+};
+
+} // namespace script
