@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <expected>
+#include <optional>
+
+namespace app {
+
+// The tool's own options, given before the one argument of "|"-separated fields.
+struct AppOptions {
+  std::optional<QString> applicationFolder; // --app-dir
+  std::optional<QString> windowsFolder;     // --windows-dir
+  bool batch = false;                       // --batch
+  QStringList answers;                      // --answers Si,No,...
+  std::optional<QString> pdfFile;           // --pdf
+  bool showHelp = false;
+  bool showVersion = false;
+  QString fields;
+
+  // `arguments` without the program name.
+  static std::expected<AppOptions, QString> parse(const QStringList& arguments);
+  static QString usage();
+};
+
+} // namespace app

@@ -1,0 +1,61 @@
+#include "app/BatchDialogs.h"
+
+#include <QByteArray>
+
+namespace app {
+
+namespace {
+
+QString oneLine(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  return text;
+}
+
+} // namespace
+
+BatchDialogs::BatchDialogs(QStringList answers, std::FILE* input, std::FILE* errors)
+    : m_answers(std::move(answers)), m_input(input), m_errors(errors) {}
+
+void BatchDialogs::writeLine(const QStringList& parts) {
+  QStringList cleaned;
+  for (const QString& part : parts) {
+    cleaned << oneLine(part);
+  }
+  const QByteArray line = cleaned.join(QStringLiteral(" | ")).toUtf8() + '\n';
+  std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), m_errors);
+  std::fflush(m_errors);
+}
+
+void BatchDialogs::message(services::MessageKind kind, const QString& title,
+                           const QString& prompt) {
+  writeLine({services::messageKindName(kind), title, prompt});
+}
+
+bool BatchDialogs::question(const QString& title, const QString& prompt) {
+  const QString answer = m_answers.isEmpty() ? QStringLiteral("No") : m_answers.takeFirst();
+  writeLine({services::messageKindName(services::MessageKind::Question), title, prompt, answer});
+  return answer.compare(QStringLiteral("Si"), Qt::CaseInsensitive) == 0 ||
+         answer.compare(QStringLiteral("Sí"), Qt::CaseInsensitive) == 0;
+}
+
+QString BatchDialogs::passwordKeypad(const QString& caption, const QString& prompt) {
+  writeLine({QStringLiteral("keypad"), caption, prompt});
+  QByteArray line;
+  int c = 0;
+  while ((c = std::fgetc(m_input)) != EOF && c != '\n') {
+    line += static_cast<char>(c);
+  }
+  if (line.endsWith('\r')) {
+    line.chop(1);
+  }
+  return QString::fromUtf8(line);
+}
+
+bool BatchDialogs::bringWindowToTop(const QString& caption) {
+  Q_UNUSED(caption);
+  return false; // a batch run has no windows
+}
+
+} // namespace app

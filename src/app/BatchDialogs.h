@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/Dialogs.h"
+
+#include <QStringList>
+
+#include <cstdio>
+
+namespace app {
+
+// The operator of a batch run: each message or question is one line on standard error, questions
+// take the next prepared answer ("No" when none is left), and each keypad attempt reads one line
+// of standard input (the end of input is an empty entry).
+class BatchDialogs : public services::Dialogs {
+ public:
+  BatchDialogs(QStringList answers, std::FILE* input = stdin, std::FILE* errors = stderr);
+
+  void message(services::MessageKind kind, const QString& title, const QString& prompt) override;
+  bool question(const QString& title, const QString& prompt) override;
+  QString passwordKeypad(const QString& caption, const QString& prompt) override;
+  bool bringWindowToTop(const QString& caption) override;
+
+ private:
+  QStringList m_answers;
+  std::FILE* m_input;
+  std::FILE* m_errors;
+
+  void writeLine(const QStringList& parts);
+};
+
+} // namespace app

@@ -1,0 +1,70 @@
+#include "app/WidgetDialogs.h"
+
+#include "startup/KeypadDialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace app {
+
+namespace {
+
+QString titleOrDefault(const QString& title) {
+  return title.isEmpty() ? QStringLiteral("CAJORA A4A5") : title;
+}
+
+QMessageBox::Icon iconFor(services::MessageKind kind) {
+  switch (kind) {
+  case services::MessageKind::Critical:
+    return QMessageBox::Critical;
+  case services::MessageKind::Information:
+    return QMessageBox::Information;
+  case services::MessageKind::Question:
+    return QMessageBox::Question;
+  case services::MessageKind::Exclamation:
+    return QMessageBox::Warning;
+  case services::MessageKind::Plain:
+    return QMessageBox::NoIcon;
+  }
+  return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void WidgetDialogs::message(services::MessageKind kind, const QString& title,
+                            const QString& prompt) {
+  QMessageBox box(iconFor(kind), titleOrDefault(title), prompt, QMessageBox::Ok);
+  box.exec();
+}
+
+bool WidgetDialogs::question(const QString& title, const QString& prompt) {
+  QMessageBox box(QMessageBox::Question, titleOrDefault(title), prompt);
+  QPushButton* yes = box.addButton(m_portugueseMode ? QStringLiteral("Sim") : QStringLiteral("Sí"),
+                                   QMessageBox::YesRole);
+  box.addButton(m_portugueseMode ? QStringLiteral("Não") : QStringLiteral("No"),
+                QMessageBox::NoRole);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+QString WidgetDialogs::passwordKeypad(const QString& caption, const QString& prompt) {
+  startup::KeypadDialog keypad(caption, prompt);
+  keypad.exec();
+  return keypad.tag();
+}
+
+bool WidgetDialogs::bringWindowToTop(const QString& caption) {
+  const auto windows = QApplication::topLevelWidgets();
+  for (QWidget* window : windows) {
+    if (window->isVisible() && window->windowTitle() == caption) {
+      window->raise();
+      window->activateWindow();
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace app

@@ -1,0 +1,72 @@
+#include "app/AppOptions.h"
+#include "app/AppRun.h"
+#include "app/BatchDialogs.h"
+#include "app/WidgetDialogs.h"
+#include "services/CommandLine.h"
+#include "services/RunSettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
+  }
+  return arguments;
+}
+
+QString executableFolder(const char* argv0) {
+  // Read before QApplication exists, from /proc on Linux, so the folder does not depend on the
+  // current directory.
+  const QFileInfo self(QStringLiteral("/proc/self/exe"));
+  if (self.exists()) {
+    return QFileInfo(self.symLinkTarget()).absolutePath();
+  }
+  return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+}
+
+void print(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const auto options = app::AppOptions::parse(argumentsOf(argc, argv));
+  if (!options) {
+    print(stderr, QStringLiteral("cajora-a4a5: ") + options.error() + QStringLiteral("\n\n") +
+                      app::AppOptions::usage());
+    return static_cast<int>(app::ExitCode::Usage);
+  }
+  if (options->showHelp) {
+    print(stdout, app::AppOptions::usage());
+    return static_cast<int>(app::ExitCode::Ok);
+  }
+  if (options->showVersion) {
+    print(stdout, QStringLiteral("cajora-a4a5 " CAJORA_VERSION "\n"));
+    return static_cast<int>(app::ExitCode::Ok);
+  }
+  if (options->batch && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // a batch run needs no display
+  }
+  const QString folder = executableFolder(argv[0]);
+  QApplication application(argc, argv);
+  app::AppRun run(*options, folder);
+  std::unique_ptr<services::Dialogs> dialogs;
+  if (options->batch) {
+    dialogs = std::make_unique<app::BatchDialogs>(options->answers);
+  } else {
+    const auto runSettings =
+        services::RunSettings::fromCommandLine(services::CommandLine(options->fields));
+    dialogs = std::make_unique<app::WidgetDialogs>(runSettings.portugueseMode);
+  }
+  return static_cast<int>(run.execute(*dialogs));
+}

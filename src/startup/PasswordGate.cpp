@@ -1,0 +1,28 @@
+#include "startup/PasswordGate.h"
+
+#include "services/Dialogs.h"
+#include "startup/StartupTexts.h"
+
+namespace startup {
+
+PasswordGate::PasswordGate(QString storedPassword, bool portugueseMode, services::Dialogs& dialogs)
+    : m_storedPassword(std::move(storedPassword)), m_portugueseMode(portugueseMode),
+      m_dialogs(dialogs) {}
+
+bool PasswordGate::run() {
+  const QString caption =
+      TraducirTexto(QStringLiteral("Clave de administración"), m_portugueseMode);
+  const QString prompt =
+      TraducirTexto(QStringLiteral("Indique la clave de administración:"), m_portugueseMode);
+  const QString wrong =
+      TraducirTexto(QStringLiteral("Clave de administración INCORRECTA."), m_portugueseMode);
+  for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
+    if (m_dialogs.passwordKeypad(caption, prompt) == m_storedPassword) {
+      return true;
+    }
+    m_dialogs.message(services::MessageKind::Exclamation, QString(), wrong);
+  }
+  return false;
+}
+
+} // namespace startup

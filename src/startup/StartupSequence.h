@@ -1,0 +1,33 @@
+#pragma once
+
+#include "services/ConnectionSettings.h"
+#include "services/RunSettings.h"
+
+namespace services {
+class Dialogs;
+}
+
+namespace startup {
+
+enum class GateOutcome { Passed, Refused, StoreUnavailable };
+
+// The administrator gate of the start-up: skipped with "SINCLAVE", otherwise the stored password is
+// read on a connection of its own (the main store of the application folder, or the main SQL
+// Server database) and asked for on the keypad. When the password cannot be read the gate stays
+// shut: the operator is told why and the run ends.
+class StartupSequence {
+ public:
+  StartupSequence(services::ConnectionSettings settings, services::RunSettings run,
+                  services::Dialogs& dialogs);
+
+  GateOutcome runGate();
+
+ private:
+  services::ConnectionSettings m_settings;
+  services::RunSettings m_run;
+  services::Dialogs& m_dialogs;
+
+  void reportUnreadablePassword(const QString& detail);
+};
+
+} // namespace startup

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace startup {
+
+// The start-up sequence's own texts and their Portuguese versions.
+QString TraducirTexto(const QString& text, bool portugueseMode);
+
+} // namespace startup

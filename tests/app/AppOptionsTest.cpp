@@ -1,0 +1,43 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+using app::AppOptions;
+
+TEST(AppOptions, OptionsComeBeforeTheFields) {
+  const auto options = AppOptions::parse(
+      {QStringLiteral("--app-dir"), QStringLiteral("/tienda"), QStringLiteral("--windows-dir=/win"),
+       QStringLiteral("--batch"), QStringLiteral("--answers"), QStringLiteral("Si, No,Si"),
+       QStringLiteral("--pdf"), QStringLiteral("/tmp/f.pdf"), QStringLiteral("SINCLAVE||S")});
+  ASSERT_TRUE(options.has_value()) << options.error().toStdString();
+  EXPECT_EQ(options->applicationFolder, QStringLiteral("/tienda"));
+  EXPECT_EQ(options->windowsFolder, QStringLiteral("/win"));
+  EXPECT_TRUE(options->batch);
+  EXPECT_EQ(options->answers,
+            (QStringList{QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Si")}));
+  EXPECT_EQ(options->pdfFile, QStringLiteral("/tmp/f.pdf"));
+  EXPECT_EQ(options->fields, QStringLiteral("SINCLAVE||S"));
+}
+
+TEST(AppOptions, FieldsThatLookLikeOptionsAfterTheFirstArgument) {
+  const auto afterDashes = AppOptions::parse({QStringLiteral("--"), QStringLiteral("--x|y")});
+  ASSERT_TRUE(afterDashes.has_value());
+  EXPECT_EQ(afterDashes->fields, QStringLiteral("--x|y"));
+  const auto none = AppOptions::parse({});
+  ASSERT_TRUE(none.has_value());
+  EXPECT_TRUE(none->fields.isEmpty());
+}
+
+TEST(AppOptions, UsageErrorsAreExplained) {
+  const QStringList bad[] = {
+      {QStringLiteral("--colour")},
+      {QStringLiteral("--app-dir")},
+      {QStringLiteral("a|b"), QStringLiteral("c|d")},
+      {QStringLiteral("--batch=yes")},
+  };
+  for (const QStringList& arguments : bad) {
+    const auto options = AppOptions::parse(arguments);
+    ASSERT_FALSE(options.has_value()) << arguments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(options.error().isEmpty());
+  }
+}

@@ -1,0 +1,64 @@
+#include "services/ConfigStore.h"
+#include "support/TempShop.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace services;
+
+namespace {
+
+int rowCount(const StoreConnection& connection, const QString& group, const QString& variable) {
+  QSqlQuery query(connection.database());
+  query.prepare(QStringLiteral("SELECT COUNT(*) FROM Config WHERE Grupo = ? AND Variable = ?"));
+  query.addBindValue(group);
+  query.addBindValue(variable);
+  return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+} // namespace
+
+TEST(ConfigStore, FirstReadCreatesTheRowWithItsDefault) {
+  testing_support::TempShop shop;
+  const StoreConnection& profile = shop.store().profile();
+  const QString group = QStringLiteral("PERSONALIZACIÓN GENERAL");
+  EXPECT_EQ(GetConfigValue(profile, group, QStringLiteral("NUEVA")), QString());
+  EXPECT_EQ(rowCount(profile, group, QStringLiteral("NUEVA")), 1);
+  EXPECT_EQ(GetConfigValue(profile, group, QStringLiteral("NUEVA")), QString());
+  EXPECT_EQ(rowCount(profile, group, QStringLiteral("NUEVA")), 1);
+
+  EXPECT_EQ(GetConfigValue(profile, group, QStringLiteral("PREGUNTAR ALMACÉN")),
+            QStringLiteral("False"));
+  EXPECT_EQ(GetConfigVar(profile, group, QStringLiteral("PREGUNTAR ALMACÉN")),
+            QStringLiteral("False"));
+  EXPECT_EQ(rowCount(profile, group, QStringLiteral("PREGUNTAR ALMACÉN")), 1);
+}
+
+TEST(ConfigStore, SetConfigValueAddsOrUpdatesOneRow) {
+  testing_support::TempShop shop;
+  const StoreConnection& principal = shop.store().principal();
+  const QString group = QStringLiteral("PERSONALIZACIÓN LOCAL");
+  SetConfigValue(principal, group, QStringLiteral("ALTO"), QStringLiteral("700"));
+  EXPECT_EQ(GetConfigValue(principal, group, QStringLiteral("ALTO")), QStringLiteral("700"));
+  SetConfigValue(principal, group, QStringLiteral("ALTO"), QStringLiteral("D'Artagnan"));
+  EXPECT_EQ(GetConfigValue(principal, group, QStringLiteral("ALTO")), QStringLiteral("D'Artagnan"));
+  EXPECT_EQ(rowCount(principal, group, QStringLiteral("ALTO")), 1);
+  // Names are compared exactly: another case is another setting.
+  EXPECT_EQ(GetConfigValue(principal, group, QStringLiteral("alto")), QString());
+}
+
+TEST(ConfigStore, ReadingAStoreThatIsNotOpenReportsInsteadOfInventingAValue) {
+  const StoreConnection nowhere(QStringLiteral("no such connection"), StoreDialect());
+  EXPECT_FALSE(ReadConfigValue(nowhere, QStringLiteral("CLAVES"), QStringLiteral("X")).has_value());
+  EXPECT_EQ(GetConfigValue(nowhere, QStringLiteral("CLAVES"), QStringLiteral("X")), QString());
+  SetConfigValue(nowhere, QStringLiteral("CLAVES"), QStringLiteral("X"), QStringLiteral("1"));
+  EXPECT_FALSE(AddConfigDefault(nowhere, QStringLiteral("CLAVES"), QStringLiteral("X")));
+}
+
+TEST(ConfigStore, AStoreWithoutTheSettingsTableReadsEmpty) {
+  testing_support::TempShop shop;
+  // Clients live in the data store, which has no settings table.
+  const auto read = ReadConfigValue(shop.store().data(), QStringLiteral("A"), QStringLiteral("B"));
+  EXPECT_FALSE(read.has_value());
+}

@@ -1,0 +1,46 @@
+#include "services/SqlLiterals.h"
+#include "services/SqlServerConnectionText.h"
+#include "services/StoreDialect.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+using namespace services;
+
+TEST(SqlServerConnectionText, IsBuiltCharacterForCharacter) {
+  ConnectionSettings settings;
+  settings.sqlServer = QStringLiteral("SERVER\\SQLEXPRESS");
+  settings.accessMode = QStringLiteral("SQL");
+  settings.sqlPassword = QStringLiteral("*Wzljdmxbt025920");
+  EXPECT_EQ(SqlServerConnectionText(settings, settings.mainDatabaseOrDefault()),
+            QStringLiteral("UID=sa;PWD=*Wzljdmxbt025920;Driver={SQL Server};"
+                           "Server=SERVER\\SQLEXPRESS;database=QBX;DSN=''"));
+  settings.accessMode = QStringLiteral("sql"); // only "SQL" logs in as sa
+  settings.dataDatabase = QStringLiteral("DATOS2");
+  EXPECT_EQ(SqlServerConnectionText(settings, settings.dataDatabaseOrDefault()),
+            QStringLiteral("UID=;PWD=;trusted_connection=yes;Driver={SQL Server};"
+                           "Server=SERVER\\SQLEXPRESS;database=DATOS2;DSN=''"));
+  EXPECT_EQ(SqlServerConnectionText(settings, QStringLiteral("DATA"), true),
+            QStringLiteral("UID=;PWD=;trusted_connection=yes;Driver={SQL Server};"
+                           "Server=SERVER\\SQLEXPRESS;database=DATA"));
+}
+
+TEST(StoreDialect, EngineDifferences) {
+  const StoreDialect server(Engine::SqlServer);
+  const StoreDialect embedded(Engine::Sqlite);
+  EXPECT_EQ(server.alwaysFalseCondition(), QStringLiteral("1=0"));
+  EXPECT_EQ(server.deleteStatement(QStringLiteral(" FROM Config")),
+            QStringLiteral("DELETE  FROM Config"));
+  EXPECT_EQ(SqlDate(QDate(2012, 12, 31), server, QStringLiteral("#"), true),
+            QStringLiteral("'31/12/2012 00:00:00'"));
+  EXPECT_EQ(SqlDate(QStringLiteral("2012-12-31"), embedded), QStringLiteral("'2012-12-31'"));
+  EXPECT_EQ(SqlDate(QStringLiteral("31/12/2012 08:05:09"), embedded, QStringLiteral("#"), true),
+            QStringLiteral("'2012-12-31 08:05:09'"));
+  EXPECT_EQ(SqlDate(QStringLiteral("no es fecha"), server), QStringLiteral("null"));
+  EXPECT_EQ(SqlDate(QStringLiteral("31/02/2012"), server, QStringLiteral("#"), false,
+                    QStringLiteral("NULL")),
+            QStringLiteral("NULL"));
+  EXPECT_EQ(SqlTime(QStringLiteral("7:05:09"), QStringLiteral("'")), QStringLiteral("'07:05:09'"));
+  EXPECT_EQ(SqlTime(QStringLiteral("25:00")), QStringLiteral("null"));
+}

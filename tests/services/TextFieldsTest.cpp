@@ -1,0 +1,89 @@
+#include "services/TextFields.h"
+#include "services/TextPadding.h"
+#include "support/FakeDialogs.h"
+
+#include <gtest/gtest.h>
+
+using namespace services;
+
+TEST(TextFields, GetFieldFollowsTheFieldRules) {
+  struct Case {
+    int index;
+    const char* text;
+    const char* separator;
+    const char* expected;
+  } const cases[] = {
+      {0, "abc", "|", "abc"},    {2, "a|b", "|", ""},    {1, "a||c", "|", ""},
+      {2, "a||c", "|", "c"},     {0, "", "|", ""},       {3, "a|b", "|", ""},
+      {1, "a::b::c", "::", "b"}, {1, "aXbxc", "x", "c"}, {0, "|x", "|", ""},
+      {-1, "a|b", "|", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetField(c.index, QString::fromUtf8(c.text), QString::fromUtf8(c.separator)),
+              QString::fromUtf8(c.expected))
+        << c.index << " of " << c.text;
+  }
+}
+
+TEST(TextFields, CountsNonOverlappingSeparators) {
+  EXPECT_EQ(CountFields(QStringLiteral("a|b|c")), 2);
+  EXPECT_EQ(CountFields(QString()), 0);
+  EXPECT_EQ(CountSeparators(QStringLiteral("aaaa"), QStringLiteral("aa")), 2);
+  EXPECT_EQ(CountSeparators(QStringLiteral("aaa"), QStringLiteral("aa")), 1);
+}
+
+TEST(TextFields, ReplaceListWorksPairAfterPairWithoutRescanning) {
+  EXPECT_EQ(ReplaceList(QStringLiteral("a|b"), QStringLiteral("b|c"), QStringLiteral("ab")),
+            QStringLiteral("cc"));
+  EXPECT_EQ(ReplaceList(QStringLiteral("a"), QStringLiteral("aa"), QStringLiteral("aXa")),
+            QStringLiteral("aaXaa"));
+  EXPECT_EQ(ReplaceList(QStringLiteral(",|."), QStringLiteral(".|."), QStringLiteral("1,5")),
+            QStringLiteral("1.5"));
+}
+
+TEST(TextFields, ReplaceListWithMismatchedListsReportsAndChangesNothing) {
+  testing_support::FakeDialogs dialogs;
+  EXPECT_EQ(
+      ReplaceList(QStringLiteral("a|b"), QStringLiteral("x"), QStringLiteral("abc"), &dialogs),
+      QStringLiteral("abc"));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, MessageKind::Exclamation);
+  EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Reemplazando..."));
+  EXPECT_EQ(dialogs.shown[0].prompt,
+            QStringLiteral("Error en los parámetros de la función Replace: 'a|b' y 'x'"));
+}
+
+TEST(TextFields, QuotesAndSignatureMarks) {
+  EXPECT_EQ(RemoveQuotes(QStringLiteral("O'Donnell's")), QStringLiteral("ODonnells"));
+  const QString signature = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef");
+  EXPECT_EQ(SignatureMark(signature, QStringLiteral("1|11|21|31")), QStringLiteral("AKUe"));
+  EXPECT_EQ(SignatureMark(QStringLiteral("abc"), QStringLiteral("1|11")), QStringLiteral("a"));
+}
+
+TEST(TextPadding, PadTextFillsAndCuts) {
+  struct Case {
+    const char* text;
+    int width;
+    int alignment;
+    const char* pad;
+    const char* expected;
+  } const cases[] = {
+      {"ab", 5, 2, "*", "**ab*"},   {"ab", 5, 0, "*", "ab***"}, {"ab", 5, 1, "*", "***ab"},
+      {"abcdef", 3, 0, "*", "abc"}, {"ab", 5, 7, "*", ""},      {"ab", 5, 0, "xy", "abxyxy"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PadText(QString::fromUtf8(c.text), c.width, c.alignment, QString::fromUtf8(c.pad)),
+              QString::fromUtf8(c.expected))
+        << c.text << " " << c.alignment;
+  }
+}
+
+TEST(TextPadding, FitTextChangesTheCallersText) {
+  QString text = QStringLiteral("abc");
+  EXPECT_EQ(FitText(text, 6, 2), QStringLiteral("  abc "));
+  EXPECT_EQ(text, QStringLiteral("  abc "));
+  QString longer = QStringLiteral("abcdef");
+  EXPECT_EQ(FitText(longer, 3.4, 0), QStringLiteral("abc"));
+  QString right = QStringLiteral("7");
+  EXPECT_EQ(FitText(right, 3, 1), QStringLiteral("  7"));
+}

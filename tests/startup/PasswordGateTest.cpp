@@ -1,0 +1,56 @@
+#include "startup/PasswordGate.h"
+#include "support/FakeDialogs.h"
+
+#include <gtest/gtest.h>
+
+using namespace startup;
+
+TEST(PasswordGate, ComparesEntriesExactly) {
+  struct Case {
+    const char* stored;
+    QStringList entries;
+    bool passes;
+    int keypadShowings;
+  } const cases[] = {
+      {"1234", {QStringLiteral("1234")}, true, 1},
+      {"1234", {QStringLiteral("1111"), QStringLiteral("1234")}, true, 2},
+      {"1234", {QStringLiteral("1111"), QStringLiteral("2222"), QStringLiteral("3333")}, false, 3},
+      {"1234",
+       {QStringLiteral("1111"), QStringLiteral("2222"), QStringLiteral("3333"),
+        QStringLiteral("1234")},
+       false,
+       3},
+      {"abc", {QStringLiteral("ABC"), QStringLiteral("abc ")}, false, 3},
+      {"1234", {QStringLiteral("12345"), QStringLiteral("123")}, false, 3},
+      {"", {QString()}, true, 1},
+      {"1234", {}, false, 3}, // an empty entry never matches a set password
+  };
+  for (const Case& c : cases) {
+    testing_support::FakeDialogs dialogs;
+    dialogs.keypadEntries = c.entries;
+    EXPECT_EQ(PasswordGate(QString::fromUtf8(c.stored), false, dialogs).run(), c.passes)
+        << c.stored << " " << c.entries.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(dialogs.keypadShowings, c.keypadShowings);
+    const int wrongEntries = c.keypadShowings - (c.passes ? 1 : 0);
+    ASSERT_EQ(static_cast<int>(dialogs.shown.size()), wrongEntries);
+    for (const auto& shown : dialogs.shown) {
+      EXPECT_EQ(shown.kind, services::MessageKind::Exclamation);
+      EXPECT_EQ(shown.prompt, QStringLiteral("Clave de administración INCORRECTA."));
+    }
+  }
+}
+
+TEST(PasswordGate, SpeaksPortugueseInPortugueseMode) {
+  testing_support::FakeDialogs dialogs;
+  dialogs.keypadEntries = {QStringLiteral("0")};
+  EXPECT_FALSE(PasswordGate(QStringLiteral("1"), true, dialogs).run());
+  EXPECT_EQ(dialogs.lastKeypadCaption, QStringLiteral("Chave de administração"));
+  EXPECT_EQ(dialogs.lastKeypadPrompt, QStringLiteral("Indique a chave de administração:"));
+  EXPECT_EQ(dialogs.shown.front().prompt, QStringLiteral("Chave de administração INCORRECTA."));
+
+  testing_support::FakeDialogs spanish;
+  spanish.keypadEntries = {QStringLiteral("1")};
+  EXPECT_TRUE(PasswordGate(QStringLiteral("1"), false, spanish).run());
+  EXPECT_EQ(spanish.lastKeypadCaption, QStringLiteral("Clave de administración"));
+  EXPECT_EQ(spanish.lastKeypadPrompt, QStringLiteral("Indique la clave de administración:"));
+}

@@ -1,0 +1,59 @@
+#include "startup/StartupSequence.h"
+#include "services/CommandLine.h"
+#include "support/FakeDialogs.h"
+#include "support/TempShop.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace startup;
+
+namespace {
+
+services::RunSettings runFor(const QString& line) {
+  return services::RunSettings::fromCommandLine(services::CommandLine(line));
+}
+
+} // namespace
+
+TEST(StartupSequence, SinClaveSkipsTheGateAndItsConnection) {
+  QTemporaryDir empty; // no store at all: nothing may be opened
+  services::ConnectionSettings settings;
+  settings.applicationFolder = empty.path();
+  testing_support::FakeDialogs dialogs;
+  EXPECT_EQ(StartupSequence(settings, runFor(QStringLiteral("SINCLAVE||S|S")), dialogs).runGate(),
+            GateOutcome::Passed);
+  EXPECT_EQ(dialogs.keypadShowings, 0);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(StartupSequence, ReadsThePasswordFromTheApplicationFolderStore) {
+  testing_support::TempShop shop(QStringLiteral("4321"));
+  testing_support::FakeDialogs dialogs;
+  dialogs.keypadEntries = {QStringLiteral("1234"), QStringLiteral("4321")};
+  EXPECT_EQ(StartupSequence(shop.settings(), runFor(QString()), dialogs).runGate(),
+            GateOutcome::Passed);
+  EXPECT_EQ(dialogs.keypadShowings, 2);
+
+  testing_support::FakeDialogs refused;
+  refused.keypadEntries = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+  EXPECT_EQ(StartupSequence(shop.settings(), runFor(QStringLiteral("x|")), refused).runGate(),
+            GateOutcome::Refused);
+}
+
+TEST(StartupSequence, AnUnreadablePasswordKeepsTheGateShut) {
+  QTemporaryDir empty;
+  services::ConnectionSettings settings;
+  settings.applicationFolder = empty.path();
+  testing_support::FakeDialogs dialogs;
+  dialogs.keypadEntries = {QString()};
+  EXPECT_EQ(StartupSequence(settings, runFor(QString()), dialogs).runGate(),
+            GateOutcome::StoreUnavailable);
+  EXPECT_EQ(dialogs.keypadShowings, 0);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, services::MessageKind::Critical);
+  EXPECT_TRUE(dialogs.shown[0].prompt.contains(QStringLiteral("qbx.sqlite")));
+  EXPECT_FALSE(QFile::exists(empty.filePath(QStringLiteral("qbx.sqlite"))));
+}

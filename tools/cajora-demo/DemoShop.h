@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <expected>
+
+namespace demo {
+
+struct DemoShopOptions {
+  QString administratorPassword = QStringLiteral("1234");
+};
+
+// Writes a complete demo application folder into `folder`: QBX.INI, qbx.sqlite, data.sqlite and
+// master.sqlite (the folder is its own data folder), work/profile.sqlite, and a few
+// Spanish and Portuguese sales with their lines, clients, sellers, payment types, articles,
+// tariffs and settings. Existing store files in the folder are replaced.
+std::expected<void, QString> WriteDemoShop(const QString& folder,
+                                           const DemoShopOptions& options = {});
+
+// Creates the tables of one store ("qbx", "data", "profile" or "master") in an empty SQLite file.
+std::expected<void, QString> CreateStoreFile(const QString& path, const QString& storeName);
+
+} // namespace demo
