@@ -652,16 +652,20 @@ Value fnFormatNumber(Interpreter& in, Args& a) {
     invalid();
   }
   const double rounded = roundDecimal(x, digits, false);
-  QLocale locale = in.locale();
-  QLocale::NumberOptions options = locale.numberOptions();
-  if (group == 0) {
-    options |= QLocale::OmitGroupSeparator;
-  } else if (group == -1) {
-    options &= ~QLocale::NumberOptions(QLocale::OmitGroupSeparator);
-  }
-  locale.setNumberOptions(options);
+  const QLocale& locale = in.locale();
   const bool negative = rounded < 0;
-  QString result = locale.toString(std::fabs(rounded), 'f', digits);
+  QString result = QString::number(std::fabs(rounded), 'f', digits);
+  const qsizetype point = result.indexOf(QLatin1Char('.'));
+  if (point >= 0) {
+    result.replace(point, 1, locale.decimalPoint());
+  }
+  // Thousands are always grouped (as Windows does), not only from five digits
+  // as some locales' data says; "use default" groups too.
+  if (group != 0) {
+    for (qsizetype at = (point >= 0 ? point : result.size()) - 3; at > 0; at -= 3) {
+      result.insert(at, locale.groupSeparator());
+    }
+  }
   if (leading == 0 && result.startsWith(QLatin1Char('0')) && result.size() > 1 &&
       !result[1].isDigit()) {
     result.remove(0, 1);

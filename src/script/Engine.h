@@ -52,7 +52,8 @@ class Engine {
   // never assigned is Empty.
   std::expected<Value, Error> evaluate(const QString& expression);
 
-  // Top-level variables and constants, in the order they were first defined.
+  // Top-level variables and constants: the names a file declares (Dim,
+  // Const, ...) in file order, then names first assigned while running.
   QStringList variableNames() const;
 
   // Forgets every variable, constant and procedure.

@@ -682,6 +682,11 @@ Value Interpreter::evalCall(const Expr& expr) {
       }
       return again->value.arrayData().at(at);
     }
+    // Inside a Function its name is also its result variable; with
+    // arguments it is a (recursive) call.
+    if (const ProcedureEntry* entry = findProcedure(expr.key)) {
+      return callProcedure(*entry, expr.args, expr);
+    }
     if (expr.args.empty()) {
       return variable->value;
     }

@@ -180,7 +180,15 @@ Block Parser::parseBlock(std::initializer_list<QLatin1String> terminators, int e
 
 StatementPtr Parser::parseStatement() {
   if (current().type == Token::Type::Keyword) {
-    return parseKeywordStatement();
+    const int line = current().line;
+    const int column = current().column;
+    StatementPtr statement = parseKeywordStatement();
+    if (statement) {
+      // Runtime errors point at the statement's first word.
+      statement->line = line;
+      statement->column = column;
+    }
+    return statement;
   }
   if (current().type == Token::Type::Identifier) {
     return parseSimpleStatement();
