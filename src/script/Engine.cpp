@@ -70,7 +70,7 @@ std::expected<Value, Error> Engine::evaluate(const QString& expression) {
   // Hosts look up hundreds of plain variable names: skip the parser for those.
   const QString trimmed = expression.trimmed();
   if (isPlainName(trimmed)) {
-    const QString key = trimmed.toLower();
+    const QString key = Lexer::lowerKey(trimmed);
     if (!Lexer::isReserved(key)) {
       if (auto value = m_interpreter->globalValue(key)) {
         return *value;

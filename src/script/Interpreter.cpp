@@ -3,6 +3,7 @@
 #include "script/ArrayData.h"
 #include "script/Builtins.h"
 #include "script/Coercion.h"
+#include "script/Lexer.h"
 #include "script/ScriptError.h"
 
 #include <utility>
@@ -101,7 +102,7 @@ void Interpreter::run(const Program& program) {
     m_procedures[procedure->key] = ProcedureEntry{procedure, program.optionExplicit};
   }
   for (const QString& name : program.globalNames) {
-    declareVariable(name.toLower(), name);
+    declareVariable(Lexer::lowerKey(name), name);
   }
   m_globalFrame.optionExplicit = program.optionExplicit;
   m_globalFrame.resumeNext = false;

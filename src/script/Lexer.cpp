@@ -3,20 +3,30 @@
 #include "script/DateTime.h"
 #include "script/ScriptError.h"
 
-#include <QSet>
-
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 namespace script {
 
 namespace {
 
+bool isAsciiLetter(char16_t u) {
+  return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+}
+
 bool isIdentifierStart(QChar c) {
-  return c.isLetter();
+  const char16_t u = c.unicode();
+  return u < 0x80 ? isAsciiLetter(u) : c.isLetter();
 }
 
 bool isIdentifierPart(QChar c) {
-  return c.isLetterOrNumber() || c == QLatin1Char('_');
+  const char16_t u = c.unicode();
+  if (u < 0x80) {
+    return isAsciiLetter(u) || (u >= u'0' && u <= u'9') || u == u'_';
+  }
+  return c.isLetterOrNumber();
 }
 
 bool isBlank(QChar c) {
@@ -43,31 +53,41 @@ Lexer::Lexer(const QString& source, int currentYear)
     : m_source(source), m_currentYear(currentYear) {}
 
 bool Lexer::isReserved(const QString& lowerWord) {
-  static const QSet<QString> words = {
-      QStringLiteral("and"),     QStringLiteral("byref"),    QStringLiteral("byval"),
-      QStringLiteral("call"),    QStringLiteral("case"),     QStringLiteral("class"),
-      QStringLiteral("const"),   QStringLiteral("dim"),      QStringLiteral("do"),
-      QStringLiteral("each"),    QStringLiteral("else"),     QStringLiteral("elseif"),
-      QStringLiteral("empty"),   QStringLiteral("end"),      QStringLiteral("eqv"),
-      QStringLiteral("erase"),   QStringLiteral("exit"),     QStringLiteral("false"),
-      QStringLiteral("for"),     QStringLiteral("function"), QStringLiteral("if"),
-      QStringLiteral("imp"),     QStringLiteral("in"),       QStringLiteral("is"),
-      QStringLiteral("let"),     QStringLiteral("loop"),     QStringLiteral("mod"),
-      QStringLiteral("new"),     QStringLiteral("next"),     QStringLiteral("not"),
-      QStringLiteral("nothing"), QStringLiteral("null"),     QStringLiteral("on"),
-      QStringLiteral("option"),  QStringLiteral("or"),       QStringLiteral("private"),
-      QStringLiteral("public"),  QStringLiteral("redim"),    QStringLiteral("select"),
-      QStringLiteral("set"),     QStringLiteral("sub"),      QStringLiteral("then"),
-      QStringLiteral("to"),      QStringLiteral("true"),     QStringLiteral("until"),
-      QStringLiteral("wend"),    QStringLiteral("while"),    QStringLiteral("with"),
-      QStringLiteral("xor"),
-  };
-  return words.contains(lowerWord);
+  // Sorted, so a binary search finds a word without hashing every identifier.
+  static constexpr std::string_view words[] = {
+      "and",    "byref",    "byval",  "call",    "case", "class", "const",  "dim",  "do",
+      "each",   "else",     "elseif", "empty",   "end",  "eqv",   "erase",  "exit", "false",
+      "for",    "function", "if",     "imp",     "in",   "is",    "let",    "loop", "mod",
+      "new",    "next",     "not",    "nothing", "null", "on",    "option", "or",   "private",
+      "public", "redim",    "select", "set",     "sub",  "then",  "to",     "true", "until",
+      "wend",   "while",    "with",   "xor"};
+  if (lowerWord.size() < 2 || lowerWord.size() > 8) {
+    return false;
+  }
+  char ascii[9] = {};
+  for (qsizetype i = 0; i < lowerWord.size(); ++i) {
+    const char16_t unit = lowerWord[i].unicode();
+    if (unit > 0x7F) {
+      return false;
+    }
+    ascii[i] = static_cast<char>(unit);
+  }
+  const std::string_view word(ascii, static_cast<std::size_t>(lowerWord.size()));
+  return std::binary_search(std::begin(words), std::end(words), word);
 }
 
-QChar Lexer::peek(qsizetype offset) const {
-  const qsizetype at = m_pos + offset;
-  return at < m_source.size() ? m_source[at] : QChar();
+QString Lexer::lowerKey(QStringView name) {
+  // Names are nearly always ASCII: lower-case those without Unicode tables.
+  QString key(name.size(), Qt::Uninitialized);
+  QChar* out = key.data();
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t unit = name[i].unicode();
+    if (unit > 0x7F) {
+      return name.toString().toLower();
+    }
+    out[i] = QChar(unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit);
+  }
+  return key;
 }
 
 void Lexer::advance() {
@@ -129,6 +149,7 @@ void Lexer::skipSpaceAndContinuations() {
 
 std::vector<Token> Lexer::tokenize() {
   std::vector<Token> tokens;
+  tokens.reserve(static_cast<std::size_t>(m_source.size() / 4 + 2));
   while (true) {
     skipSpaceAndContinuations();
     const int column = static_cast<int>(m_pos - m_lineStart) + 1;
@@ -201,8 +222,16 @@ Token Lexer::readNumber() {
   if (isIdentifierPart(peek())) {
     fail(errc::ExpectedEndOfStatement, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
   }
+  if (!floating && m_pos - start <= 9) {
+    int whole = 0;
+    for (qsizetype i = start; i < m_pos; ++i) {
+      whole = whole * 10 + m_source[i].digitValue();
+    }
+    token.literal = integerLiteral(whole);
+    return token;
+  }
   bool ok = false;
-  const double value = m_source.mid(start, m_pos - start).toDouble(&ok);
+  const double value = QStringView(m_source).mid(start, m_pos - start).toDouble(&ok);
   if (!ok || !std::isfinite(value)) {
     fail(errc::SyntaxError, token.line, token.column, QStringLiteral("number out of range"));
   }
@@ -257,21 +286,23 @@ Token Lexer::readString() {
   Token token = make(Token::Type::Literal, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
   advance();
   QString text;
+  qsizetype runStart = m_pos;
   while (true) {
     if (m_pos >= m_source.size() || isLineBreak(peek())) {
       fail(errc::UnterminatedString, token.line, token.column);
     }
     if (peek() == QLatin1Char('"')) {
+      text += QStringView(m_source).mid(runStart, m_pos - runStart);
       if (peek(1) == QLatin1Char('"')) {
         text += QLatin1Char('"');
         advance();
         advance();
+        runStart = m_pos;
         continue;
       }
       advance();
       break;
     }
-    text += peek();
     advance();
   }
   token.literal = Value::string(text);
@@ -307,7 +338,7 @@ Token Lexer::readIdentifier() {
     advance();
   }
   token.original = m_source.mid(start, m_pos - start);
-  token.text = token.original.toLower();
+  token.text = lowerKey(token.original);
   if (isReserved(token.text)) {
     token.type = Token::Type::Keyword;
   }
@@ -325,7 +356,7 @@ Token Lexer::readBracketIdentifier() {
     fail(errc::InvalidCharacter, token.line, token.column);
   }
   token.original = m_source.mid(start, m_pos - start);
-  token.text = token.original.toLower();
+  token.text = lowerKey(token.original);
   advance();
   return token;
 }
@@ -334,20 +365,35 @@ Token Lexer::readOperator() {
   Token token = make(Token::Type::Operator, m_line, static_cast<int>(m_pos - m_lineStart) + 1);
   const QChar c = peek();
   const QChar next = peek(1);
-  if ((c == QLatin1Char('<') && (next == QLatin1Char('>') || next == QLatin1Char('='))) ||
-      (c == QLatin1Char('>') && next == QLatin1Char('='))) {
-    token.text = QString(c) + next;
+  if (c == QLatin1Char('<') && next == QLatin1Char('>')) {
+    static const QString notEqual = QStringLiteral("<>");
+    token.text = notEqual;
+  } else if (c == QLatin1Char('<') && next == QLatin1Char('=')) {
+    static const QString lessEqual = QStringLiteral("<=");
+    token.text = lessEqual;
+  } else if (c == QLatin1Char('>') && next == QLatin1Char('=')) {
+    static const QString greaterEqual = QStringLiteral(">=");
+    token.text = greaterEqual;
+  }
+  if (!token.text.isEmpty()) {
     advance();
     advance();
     return token;
   }
-  static const QString single = QStringLiteral("()=<>+-*/\\^&,.:");
-  if (!single.contains(c)) {
-    fail(errc::InvalidCharacter, token.line, token.column);
+  // Shared one-character texts: no allocation per operator token.
+  static const QString singles[] = {QStringLiteral("("),  QStringLiteral(")"), QStringLiteral("="),
+                                    QStringLiteral("<"),  QStringLiteral(">"), QStringLiteral("+"),
+                                    QStringLiteral("-"),  QStringLiteral("*"), QStringLiteral("/"),
+                                    QStringLiteral("\\"), QStringLiteral("^"), QStringLiteral("&"),
+                                    QStringLiteral(","),  QStringLiteral("."), QStringLiteral(":")};
+  for (const QString& single : singles) {
+    if (single.front() == c) {
+      token.text = single;
+      advance();
+      return token;
+    }
   }
-  token.text = QString(c);
-  advance();
-  return token;
+  fail(errc::InvalidCharacter, token.line, token.column);
 }
 
 } // namespace script

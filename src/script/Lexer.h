@@ -17,9 +17,13 @@ class Lexer {
   std::vector<Token> tokenize();
 
   static bool isReserved(const QString& lowerWord);
+  // Lower-cased name used as the key of variables and procedures.
+  static QString lowerKey(QStringView name);
 
  private:
-  QChar peek(qsizetype offset = 0) const;
+  QChar peek(qsizetype offset = 0) const {
+    return m_pos + offset < m_source.size() ? m_source[m_pos + offset] : QChar();
+  }
   void advance();
   void skipSpaceAndContinuations();
   bool atLineEnd(qsizetype position) const;

@@ -823,6 +823,9 @@ ExprPtr Parser::parseExpression() {
 
 Expr::Op Parser::binaryOperator(int level) const {
   const Token& t = current();
+  if (t.type != Token::Type::Operator && t.type != Token::Type::Keyword) {
+    return Expr::Op::None;
+  }
   switch (level) {
   case 0:
     return t.isKeyword(QLatin1String("imp")) ? Expr::Op::Imp : Expr::Op::None;
