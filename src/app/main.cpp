@@ -32,6 +32,15 @@ QString executableFolder(const char* argv0) {
   return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
 }
 
+bool hasDisplay() {
+#ifdef Q_OS_LINUX
+  return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+         qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#else
+  return true;
+#endif
+}
+
 void print(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toUtf8();
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
@@ -56,6 +65,11 @@ int main(int argc, char** argv) {
   }
   if (options->batch && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen"); // a batch run needs no display
+  }
+  if (!hasDisplay()) {
+    // Qt would abort without one; say what to do instead.
+    print(stderr, QStringLiteral("cajora-a4a5: no hay pantalla disponible; use --batch\n"));
+    return static_cast<int>(app::ExitCode::Failure);
   }
   const QString folder = executableFolder(argv[0]);
   QApplication application(argc, argv);
