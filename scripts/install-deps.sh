@@ -12,7 +12,7 @@ as_root() {
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-qpa-plugins
+  qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-qpa-plugins fonts-dejavu-core
   unixodbc unixodbc-dev odbcinst tdsodbc libsqliteodbc
 )
 if [[ $want_tests -eq 1 ]]; then
