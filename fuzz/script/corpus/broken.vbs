@@ -1,0 +1,3 @@
+If x Then y = 1 Else y = 2
+z = "unterminated
+Function F(
