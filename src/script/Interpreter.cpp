@@ -157,7 +157,8 @@ Interpreter::Variable& Interpreter::writableVariable(const Expr& name) {
     }
     return *variable;
   }
-  if (name.key == QLatin1String("err") || Builtins::constant(name.key)) {
+  if (name.key == QLatin1String("err") ||
+      (name.key.startsWith(QLatin1String("vb")) && Builtins::constant(name.key))) {
     throw ScriptError::standard(errc::IllegalAssignment, quoted(name.name));
   }
   if (frame().optionExplicit) {

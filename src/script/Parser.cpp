@@ -45,6 +45,7 @@ Parser::Parser(std::vector<Token> tokens) : m_tokens(std::move(tokens)) {
   if (m_tokens.empty() || m_tokens.back().type != Token::Type::End) {
     m_tokens.push_back(Token{});
   }
+  classifyOperators();
 }
 
 void Parser::next() {
@@ -821,11 +822,7 @@ ExprPtr Parser::parseExpression() {
   return parseBinaryLevel(0);
 }
 
-Expr::Op Parser::binaryOperator(int level) const {
-  const Token& t = current();
-  if (t.type != Token::Type::Operator && t.type != Token::Type::Keyword) {
-    return Expr::Op::None;
-  }
+Expr::Op Parser::classify(const Token& t, int level) {
   switch (level) {
   case 0:
     return t.isKeyword(QLatin1String("imp")) ? Expr::Op::Imp : Expr::Op::None;
@@ -879,6 +876,28 @@ Expr::Op Parser::binaryOperator(int level) const {
                                               : Expr::Op::None;
   default:
     return Expr::Op::None;
+  }
+}
+
+Expr::Op Parser::binaryOperator(int level) const {
+  const Token& t = current();
+  return t.binaryLevel == level ? t.binaryOp : Expr::Op::None;
+}
+
+void Parser::classifyOperators() {
+  constexpr int Levels = 12;
+  for (Token& token : m_tokens) {
+    if (token.type != Token::Type::Operator && token.type != Token::Type::Keyword) {
+      continue;
+    }
+    for (int level = 0; level < Levels; ++level) {
+      const Expr::Op op = classify(token, level);
+      if (op != Expr::Op::None) {
+        token.binaryOp = op;
+        token.binaryLevel = level;
+        break;
+      }
+    }
   }
 }
 

@@ -95,6 +95,8 @@ class Parser {
   ExprPtr makeBinary(Expr::Op op, ExprPtr left, ExprPtr right, const Token& at) const;
   ExprPtr makeUnary(Expr::Op op, ExprPtr operand, const Token& at) const;
   Expr::Op binaryOperator(int level) const;
+  void classifyOperators();
+  static Expr::Op classify(const Token& token, int level);
 
   std::vector<Token> m_tokens;
   std::size_t m_pos = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/Expr.h"
 #include "script/Value.h"
 
 #include <QString>
@@ -24,6 +25,9 @@ struct Token {
   Value literal;
   int line = 1;
   int column = 1;
+  // Filled by the parser: which binary operator this token is, at which precedence level.
+  Expr::Op binaryOp = Expr::Op::None;
+  int binaryLevel = -1;
 
   bool is(Type t, QLatin1String s) const { return type == t && text == s; }
   bool isKeyword(QLatin1String s) const { return is(Type::Keyword, s); }
