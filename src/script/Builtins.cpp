@@ -166,7 +166,8 @@ Value fnLen(Interpreter& in, Args& a) {
   return Value::longValue(static_cast<std::int32_t>(text(in, a[0]).size()));
 }
 
-Value fnLeft(Interpreter& in, Args& a) {
+// Left and Right: Null stays Null, a negative length is an invalid call.
+template <typename Cut> Value cutText(Interpreter& in, Args& a, Cut cut) {
   if (a[0].isNull()) {
     return a[0];
   }
@@ -174,18 +175,15 @@ Value fnLeft(Interpreter& in, Args& a) {
   if (n < 0) {
     invalid();
   }
-  return Value::string(text(in, a[0]).left(n));
+  return Value::string(cut(text(in, a[0]), n));
+}
+
+Value fnLeft(Interpreter& in, Args& a) {
+  return cutText(in, a, [](const QString& s, std::int32_t n) { return s.left(n); });
 }
 
 Value fnRight(Interpreter& in, Args& a) {
-  if (a[0].isNull()) {
-    return a[0];
-  }
-  const std::int32_t n = longArg(in, a[1]);
-  if (n < 0) {
-    invalid();
-  }
-  return Value::string(text(in, a[0]).right(n));
+  return cutText(in, a, [](const QString& s, std::int32_t n) { return s.right(n); });
 }
 
 Value fnMid(Interpreter& in, Args& a) {

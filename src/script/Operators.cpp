@@ -195,19 +195,36 @@ Value Operators::divide(const Value& a, const Value& b) const {
   return checkedDouble(x / y);
 }
 
+namespace {
+
+// The operands of \ and Mod: both taken as whole numbers, the divisor never zero, and which
+// result types the pair allows.
+struct IntegralOperands {
+  std::int64_t dividend;
+  std::int64_t divisor;
+  bool bytes;
+  bool small;
+};
+
+IntegralOperands integralOperands(const Value& a, const Value& b, const QLocale& locale) {
+  requireScalar(a, b);
+  const std::int64_t dividend = Coercion::toLong(a, locale);
+  const std::int64_t divisor = Coercion::toLong(b, locale);
+  if (divisor == 0) {
+    throw ScriptError::standard(errc::DivisionByZero);
+  }
+  return {dividend, divisor, a.type() == Value::Type::Byte && b.type() == Value::Type::Byte,
+          isSmallIntegral(a) && isSmallIntegral(b)};
+}
+
+} // namespace
+
 Value Operators::integerDivide(const Value& a, const Value& b) const {
   if (a.isNull() || b.isNull()) {
     return Value::null();
   }
-  requireScalar(a, b);
-  const std::int64_t x = Coercion::toLong(a, m_locale);
-  const std::int64_t y = Coercion::toLong(b, m_locale);
-  if (y == 0) {
-    throw ScriptError::standard(errc::DivisionByZero);
-  }
-  const bool small = isSmallIntegral(a) && isSmallIntegral(b);
-  const bool bytes = a.type() == Value::Type::Byte && b.type() == Value::Type::Byte;
-  const Value result = fitIntegral(x / y, bytes, small);
+  const IntegralOperands op = integralOperands(a, b, m_locale);
+  const Value result = fitIntegral(op.dividend / op.divisor, op.bytes, op.small);
   if (result.type() == Value::Type::Double) {
     throw ScriptError::standard(errc::Overflow);
   }
@@ -218,15 +235,8 @@ Value Operators::modulo(const Value& a, const Value& b) const {
   if (a.isNull() || b.isNull()) {
     return Value::null();
   }
-  requireScalar(a, b);
-  const std::int64_t x = Coercion::toLong(a, m_locale);
-  const std::int64_t y = Coercion::toLong(b, m_locale);
-  if (y == 0) {
-    throw ScriptError::standard(errc::DivisionByZero);
-  }
-  const bool small = isSmallIntegral(a) && isSmallIntegral(b);
-  const bool bytes = a.type() == Value::Type::Byte && b.type() == Value::Type::Byte;
-  return fitIntegral(x % y, bytes, small);
+  const IntegralOperands op = integralOperands(a, b, m_locale);
+  return fitIntegral(op.dividend % op.divisor, op.bytes, op.small);
 }
 
 Value Operators::power(const Value& a, const Value& b) const {

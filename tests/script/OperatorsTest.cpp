@@ -8,19 +8,6 @@
 namespace script::test {
 namespace {
 
-struct Case {
-  const char* expression;
-  const char* expected;
-};
-
-void checkAll(const std::initializer_list<Case>& cases) {
-  Engine engine = makeEngine();
-  for (const Case& c : cases) {
-    EXPECT_EQ(typed(engine, QString::fromUtf8(c.expression)), QString::fromUtf8(c.expected))
-        << c.expression;
-  }
-}
-
 TEST(OperatorsTest, LiteralsHaveVBScriptSubtypes) {
   checkAll({
       {"32767", "Integer:32767"},

@@ -1,5 +1,7 @@
 #include "TestEngine.h"
 
+#include <gtest/gtest.h>
+
 #include <QDateTime>
 
 void PrintTo(const QString& text, std::ostream* out) {
@@ -33,6 +35,14 @@ QString runAndEval(const QString& code, const QString& expression) {
         .arg(added.error().column);
   }
   return typed(engine, expression);
+}
+
+void checkAll(const std::initializer_list<Case>& cases) {
+  Engine engine = makeEngine();
+  for (const Case& c : cases) {
+    EXPECT_EQ(typed(engine, QString::fromUtf8(c.expression)), QString::fromUtf8(c.expected))
+        << c.expression;
+  }
 }
 
 } // namespace script::test

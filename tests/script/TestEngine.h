@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <initializer_list>
 #include <ostream>
 
 // Readable QString values in assertion messages.
@@ -19,6 +20,14 @@ Engine makeEngine();
 // "TypeName:text" of an expression, or "error N" when it fails. One string
 // holds both the subtype and the printed value, which keeps case tables short.
 QString typed(Engine& engine, const QString& expression);
+
+struct Case {
+  const char* expression;
+  const char* expected;
+};
+
+// Checks typed() of each expression in one engine.
+void checkAll(const std::initializer_list<Case>& cases);
 
 // Runs `code` in a fresh engine and returns typed() of `expression`, or
 // "error N at L:C" when the code fails.
