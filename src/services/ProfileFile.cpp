@@ -1,25 +1,15 @@
 #include "services/ProfileFile.h"
 
 #include "services/FileLookup.h"
+#include "services/ShopText.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace services {
 
 namespace {
 
 constexpr qsizetype ValueCapacity = 127;
-
-QString decodeProfileBytes(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) {
-    return text;
-  }
-  // Profile files written by Windows editors are in the ANSI code page.
-  return QString::fromLatin1(bytes);
-}
 
 QString unquote(const QString& value) {
   if (value.size() >= 2 &&
@@ -37,15 +27,12 @@ ProfileFile ProfileFile::load(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) {
     return {};
   }
-  return fromText(decodeProfileBytes(file.readAll()));
+  return fromText(DecodeShopText(file.readAll()));
 }
 
 ProfileFile ProfileFile::fromText(const QString& text) {
   ProfileFile profile;
   profile.m_text = text;
-  if (profile.m_text.startsWith(QChar(0xFEFF))) {
-    profile.m_text.remove(0, 1);
-  }
   return profile;
 }
 

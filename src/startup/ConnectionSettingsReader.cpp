@@ -3,10 +3,10 @@
 #include "services/Dialogs.h"
 #include "services/FileLookup.h"
 #include "services/ProfileFile.h"
+#include "services/ShopText.h"
 #include "services/TextFields.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace startup {
 
@@ -22,12 +22,7 @@ QStringList readSettingsLines(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) {
     return {};
   }
-  const QByteArray bytes = file.readAll();
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8.decode(bytes);
-  if (utf8.hasError()) {
-    text = QString::fromLatin1(bytes); // written by a Windows editor in the ANSI code page
-  }
+  QString text = services::DecodeShopText(file.readAll());
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QStringList lines = text.split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.last().isEmpty()) {

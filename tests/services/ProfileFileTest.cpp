@@ -1,5 +1,6 @@
 #include "services/ProfileFile.h"
 #include "services/FileLookup.h"
+#include "services/ShopText.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,4 +59,10 @@ TEST(ProfileFile, FilesAreFoundWithoutRegardToCaseButNeverOutsideTheFolder) {
   for (const char* bad : {"", ".", "..", "a/b", "a\\b", "C:x"}) {
     EXPECT_FALSE(IsPlainFileName(QString::fromUtf8(bad))) << bad;
   }
+}
+
+TEST(ShopText, Utf8OrTheWindowsCodePage) {
+  EXPECT_EQ(DecodeShopText(QByteArray("Poblaci\xc3\xb3n")), QStringLiteral("Población"));
+  EXPECT_EQ(DecodeShopText(QByteArray("Poblaci\xf3n")), QStringLiteral("Población"));
+  EXPECT_EQ(DecodeShopText(QByteArray("\xef\xbb\xbf[PATH]")), QStringLiteral("[PATH]"));
 }
