@@ -4,7 +4,7 @@
 #include "services/CommandLine.h"
 #include "services/Dialogs.h"
 #include "services/RunSettings.h"
-#include "services/Store.h"
+#include "services/store/Store.h"
 #include "startup/ConnectionSettingsReader.h"
 #include "startup/StartupSequence.h"
 #include "startup/StartupTexts.h"

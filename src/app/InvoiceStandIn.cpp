@@ -1,8 +1,8 @@
 #include "app/InvoiceStandIn.h"
 
 #include "services/Dialogs.h"
-#include "services/GeneralTranslation.h"
-#include "services/Store.h"
+#include "services/text/GeneralTranslation.h"
+#include "services/store/Store.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "services/CommandLine.h"
 
-#include "services/TextFields.h"
+#include "services/text/TextFields.h"
 
 namespace services {
 

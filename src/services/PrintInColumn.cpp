@@ -1,7 +1,7 @@
 #include "services/PrintInColumn.h"
 
 #include "services/ColumnDevice.h"
-#include "services/Conversions.h"
+#include "services/money/Conversions.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "services/ProfileFile.h"
 
 #include "services/FileLookup.h"
-#include "services/ShopText.h"
+#include "codepage/ShopText.h"
 
 #include <QFile>
 
@@ -27,7 +27,7 @@ ProfileFile ProfileFile::load(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) {
     return {};
   }
-  return fromText(DecodeShopText(file.readAll()));
+  return fromText(codepage::DecodeShopText(file.readAll()));
 }
 
 ProfileFile ProfileFile::fromText(const QString& text) {

@@ -3,8 +3,8 @@
 #include "services/Dialogs.h"
 #include "services/FileLookup.h"
 #include "services/ProfileFile.h"
-#include "services/ShopText.h"
-#include "services/TextFields.h"
+#include "codepage/ShopText.h"
+#include "services/text/TextFields.h"
 
 #include <QFile>
 
@@ -22,7 +22,7 @@ QStringList readSettingsLines(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) {
     return {};
   }
-  QString text = services::DecodeShopText(file.readAll());
+  QString text = codepage::DecodeShopText(file.readAll());
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QStringList lines = text.split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.last().isEmpty()) {

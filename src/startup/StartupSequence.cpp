@@ -1,9 +1,9 @@
 #include "startup/StartupSequence.h"
 
-#include "services/ConfigStore.h"
+#include "services/store/ConfigStore.h"
 #include "services/Dialogs.h"
-#include "services/Store.h"
-#include "services/StoreOpener.h"
+#include "services/store/Store.h"
+#include "services/store/StoreOpener.h"
 #include "startup/PasswordGate.h"
 #include "startup/StartupTexts.h"
 

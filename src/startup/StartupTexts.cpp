@@ -1,6 +1,6 @@
 #include "startup/StartupTexts.h"
 
-#include "services/TranslationTable.h"
+#include "services/text/TranslationTable.h"
 
 namespace startup {
 

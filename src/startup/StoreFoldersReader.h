@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ConnectionSettings.h"
+#include "services/store/ConnectionSettings.h"
 
 #include <QString>
 

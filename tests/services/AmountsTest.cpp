@@ -1,5 +1,5 @@
-#include "services/Amounts.h"
-#include "services/ConfigStore.h"
+#include "services/money/Amounts.h"
+#include "services/store/ConfigStore.h"
 #include "support/TempShop.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "services/ConfigStore.h"
+#include "services/store/ConfigStore.h"
 #include "support/TempShop.h"
 
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "services/Conversions.h"
+#include "services/money/Conversions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/Lookups.h"
+#include "services/store/Lookups.h"
 #include "support/FakeDialogs.h"
 #include "support/TempShop.h"
 

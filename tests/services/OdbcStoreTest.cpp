@@ -1,6 +1,6 @@
-#include "services/ConfigStore.h"
-#include "services/OdbcDriverProbe.h"
-#include "services/StoreOpener.h"
+#include "services/store/ConfigStore.h"
+#include "services/store/OdbcDriverProbe.h"
+#include "services/store/StoreOpener.h"
 #include "support/TempShop.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "services/PriceRules.h"
+#include "services/money/PriceRules.h"
 #include "support/FakeDialogs.h"
 #include "support/TempShop.h"
 

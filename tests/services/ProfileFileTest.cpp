@@ -1,6 +1,5 @@
 #include "services/ProfileFile.h"
 #include "services/FileLookup.h"
-#include "services/ShopText.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,8 +60,13 @@ TEST(ProfileFile, FilesAreFoundWithoutRegardToCaseButNeverOutsideTheFolder) {
   }
 }
 
-TEST(ShopText, Utf8OrTheWindowsCodePage) {
-  EXPECT_EQ(DecodeShopText(QByteArray("Poblaci\xc3\xb3n")), QStringLiteral("Población"));
-  EXPECT_EQ(DecodeShopText(QByteArray("Poblaci\xf3n")), QStringLiteral("Población"));
-  EXPECT_EQ(DecodeShopText(QByteArray("\xef\xbb\xbf[PATH]")), QStringLiteral("[PATH]"));
+TEST(ProfileFile, FileInTheWindowsCodePageKeepsTheEuroSign) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("QBX.INI")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[PATH]\r\nWORK=C:\\caja \x80 \x93tienda\x94\r\n");
+  file.close();
+  EXPECT_EQ(
+      ProfileFile::load(file.fileName()).value(QStringLiteral("PATH"), QStringLiteral("WORK")),
+      QStringLiteral(u"C:\\caja € “tienda”"));
 }

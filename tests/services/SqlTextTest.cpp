@@ -1,6 +1,6 @@
-#include "services/SqlLiterals.h"
-#include "services/SqlServerConnectionText.h"
-#include "services/StoreDialect.h"
+#include "services/store/SqlLiterals.h"
+#include "services/store/SqlServerConnectionText.h"
+#include "services/store/StoreDialect.h"
 
 #include <QDate>
 

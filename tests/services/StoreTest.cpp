@@ -1,6 +1,6 @@
-#include "services/Store.h"
-#include "services/ConfigStore.h"
-#include "services/StoreOpener.h"
+#include "services/store/Store.h"
+#include "services/store/ConfigStore.h"
+#include "services/store/StoreOpener.h"
 #include "support/TempShop.h"
 
 #include <QFile>

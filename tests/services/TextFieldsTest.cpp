@@ -1,5 +1,5 @@
-#include "services/TextFields.h"
-#include "services/TextPadding.h"
+#include "services/text/TextFields.h"
+#include "services/text/TextPadding.h"
 #include "support/FakeDialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "services/GeneralTranslation.h"
-#include "services/TranslationTable.h"
+#include "services/text/GeneralTranslation.h"
+#include "services/text/TranslationTable.h"
 
 #include <gtest/gtest.h>
 

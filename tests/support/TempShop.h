@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/ConnectionSettings.h"
-#include "services/Store.h"
+#include "services/store/ConnectionSettings.h"
+#include "services/store/Store.h"
 
 #include <QString>
 #include <QTemporaryDir>

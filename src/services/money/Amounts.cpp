@@ -1,0 +1,82 @@
+#include "services/money/Amounts.h"
+
+#include "services/store/ConfigStore.h"
+#include "services/money/Conversions.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace services {
+
+namespace {
+
+const QString GeneralGroup = QStringLiteral("PERSONALIZACIÓN GENERAL");
+
+qint64 powerOfTen(int exponent) {
+  qint64 result = 1;
+  for (int i = 0; i < exponent; ++i) {
+    result *= 10;
+  }
+  return result;
+}
+
+} // namespace
+
+QString FormatAmount(Money value, int decimals, bool blankIfZero,
+                     const RegionalSettings& regional) {
+  if (value.isZero() && blankIfZero) {
+    return {};
+  }
+  const int shown = std::clamp(decimals, 0, 4);
+  const Money rounded = RoundAmount(value, shown);
+  const qint64 units = rounded.units();
+  const qint64 magnitude = units < 0 ? -units : units;
+  QString plain = QString::number(magnitude / Money::Scale);
+  if (shown > 0) {
+    const qint64 fraction = (magnitude % Money::Scale) / powerOfTen(4 - shown);
+    plain += QLatin1Char('.') + QString::number(fraction).rightJustified(shown, QLatin1Char('0'));
+  }
+  if (units < 0) {
+    plain.prepend(QLatin1Char('-'));
+  }
+  return regional.localiseDecimalText(plain);
+}
+
+Money RoundAmount(Money value, int decimals) {
+  if (decimals >= 4) {
+    return value;
+  }
+  const qint64 step = powerOfTen(4 - std::max(decimals, 0));
+  const qint64 magnitude = std::llabs(value.units());
+  const qint64 remainder = magnitude % step;
+  qint64 roundedMagnitude = magnitude - remainder;
+  if (remainder * 2 >= step) {
+    roundedMagnitude += step;
+  }
+  return Money::fromUnits(value.units() < 0 ? -roundedMagnitude : roundedMagnitude);
+}
+
+QString CurrencyMask(const StoreConnection& principal) {
+  const QString variable = QStringLiteral("DECIMALES MONEDA");
+  QString value = GetConfigValue(principal, GeneralGroup, variable);
+  if (value.isEmpty()) {
+    SetConfigValue(principal, GeneralGroup, variable, QStringLiteral("2"));
+    value = GetConfigValue(principal, GeneralGroup, variable);
+  }
+  // A mistyped setting must not build an endless mask.
+  const int decimals = std::clamp(ConvertValue(value, ColumnType::Integer, 0).toInt(), 0, 10);
+  QString mask = QStringLiteral("##,##0");
+  for (int i = 1; i <= decimals; ++i) {
+    mask += i == 1 ? QStringLiteral(".0") : QStringLiteral("0");
+  }
+  return mask;
+}
+
+int DecimalsSetting(const StoreConnection& principal) {
+  const QString value = GetConfigValue(principal, GeneralGroup, QStringLiteral("NUMERO DECIMALES"));
+  static const QStringList accepted = {QStringLiteral("0"), QStringLiteral("1"),
+                                       QStringLiteral("2"), QStringLiteral("3")};
+  return accepted.contains(value) ? value.toInt() : 0;
+}
+
+} // namespace services

@@ -1,0 +1,81 @@
+#include "services/money/PriceRules.h"
+
+#include "services/money/Amounts.h"
+#include "services/money/Conversions.h"
+#include "services/store/Lookups.h"
+#include "services/store/Store.h"
+
+namespace services {
+
+namespace {
+
+const Money Hundred = Money::fromWhole(100);
+
+Money addTax(Money amount, Money taxPercent) {
+  return amount + (amount * taxPercent).dividedBy(Hundred).value_or(Money());
+}
+
+} // namespace
+
+PriceRules::PriceRules(const Store& store, Dialogs& dialogs, Switches switches,
+                       RegionalSettings regional)
+    : m_store(store), m_dialogs(dialogs), m_switches(std::move(switches)),
+      m_regional(std::move(regional)) {}
+
+Money PriceRules::TariffPrice(const QString& article, const QString& tariff) const {
+  // Read as a number, not as text, so the regional settings cannot misread its decimal point.
+  QVariant price = 0;
+  if (tariff == QStringLiteral("_NORMAL")) {
+    LookupValue(m_store.data(), QStringLiteral("Artículos"), QStringLiteral("PVPGralSinIVAEu"),
+                QStringLiteral("Artículo = ?"), price, m_dialogs, {article});
+  } else {
+    LookupValue(m_store.principal(), QStringLiteral("TarifasLin"), QStringLiteral("Precio"),
+                QStringLiteral("Artículo = ? AND Tarifa = ?"), price, m_dialogs, {article, tariff});
+  }
+  return NzCurrency(price, m_regional);
+}
+
+Money PriceRules::UnitPriceWithTax(Money amount, Money taxPercent, Money quantity, int decimals,
+                                   const QString& article, const QString& tariff) const {
+  const Money gross = addTax(amount, taxPercent);
+  const Money unit = gross.dividedBy(quantity).value_or(Money());
+  if (m_switches.tariffCheck) {
+    const Money tariffPrice = TariffPrice(article, tariff);
+    const Money shown = NzCurrency(FormatAmount(unit, decimals, false, m_regional), m_regional);
+    if (shown != tariffPrice && RoundAmount(gross, 2) == RoundAmount(quantity * tariffPrice, 2)) {
+      return tariffPrice;
+    }
+  }
+  return unit;
+}
+
+int PriceRules::TicketPriceDecimals(Money amount, Money quantity, Money taxPercent,
+                                    const QString& taxFlag, int mode) const {
+  if (m_switches.ticketDecimalsFixed) {
+    return mode;
+  }
+  const Money base = taxFlag == QStringLiteral("S") ? addTax(amount, taxPercent) : amount;
+  const QString price =
+      FormatAmount(base.dividedBy(quantity).value_or(Money()), 3, false, m_regional);
+  switch (mode) {
+  case 1:
+    return price.endsWith(QStringLiteral("00")) ? 1 : (price.endsWith(QLatin1Char('0')) ? 2 : 3);
+  case 2:
+    return price.endsWith(QLatin1Char('0')) ? 2 : 3;
+  case 3:
+    return 3;
+  default:
+    return 0;
+  }
+}
+
+QString PriceRules::DropTrailingZero(const QString& text, int kind) const {
+  bool numeric = false;
+  const int zeroMode = m_switches.trailingZeroMode.trimmed().toInt(&numeric);
+  if (kind == 3 && numeric && zeroMode == 2 && text.endsWith(QLatin1Char('0'))) {
+    return text.left(text.size() - 1);
+  }
+  return text;
+}
+
+} // namespace services

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/store/StoreConnection.h"
+
+#include <QString>
+
+#include <expected>
+#include <optional>
+
+namespace services {
+
+// Settings are rows (group, variable, value) of the table Config. A setting read for the first time
+// is created with its default, so the shop's settings screens find it afterwards. Names and values
+// are bound, so an apostrophe in a value is stored as it is.
+
+// The value, or why it could not be read. A missing row is created and its default returned.
+std::expected<QString, QString> ReadConfigValue(const StoreConnection& connection,
+                                                const QString& group, const QString& variable);
+// The value, or the empty text when it cannot be read.
+QString GetConfigValue(const StoreConnection& connection, const QString& group,
+                       const QString& variable);
+// Same reading, as the start-up sequence names it.
+QString GetConfigVar(const StoreConnection& connection, const QString& group,
+                     const QString& variable);
+// Writes the value, adding the row when it is missing; errors change nothing.
+void SetConfigValue(const StoreConnection& connection, const QString& group,
+                    const QString& variable, const QString& value);
+// Adds one row with `defaultValue` (empty, or "False" for the store-question switch when none is
+// given) and returns the value written; empty when the row could not be added.
+std::optional<QString> AddConfigDefault(const StoreConnection& connection, const QString& group,
+                                        const QString& variable,
+                                        const std::optional<QString>& defaultValue = {});
+
+} // namespace services
