@@ -208,11 +208,36 @@ Value fnMid(Interpreter& in, Args& a) {
   return Value::string(s.mid(start - 1, length));
 }
 
+// Character by character, so a text keeps its length: "ß" stays "ß" rather than becoming "SS",
+// and a layout that pads or cuts a caption after UCase still lines up.
+template <char32_t (*Map)(char32_t)> QString mapEachCharacter(QString s) {
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+      const char32_t mapped = Map(QChar::surrogateToUcs4(s[i], s[i + 1]));
+      if (QChar::requiresSurrogates(mapped)) {
+        s[i] = QChar(QChar::highSurrogate(mapped));
+        s[i + 1] = QChar(QChar::lowSurrogate(mapped));
+      }
+      ++i;
+    } else {
+      s[i] = QChar(static_cast<char16_t>(Map(s[i].unicode())));
+    }
+  }
+  return s;
+}
+
+char32_t upperOf(char32_t c) {
+  return QChar::toUpper(c);
+}
+char32_t lowerOf(char32_t c) {
+  return QChar::toLower(c);
+}
+
 Value fnUCase(Interpreter& in, Args& a) {
-  return a[0].isNull() ? a[0] : Value::string(text(in, a[0]).toUpper());
+  return a[0].isNull() ? a[0] : Value::string(mapEachCharacter<upperOf>(text(in, a[0])));
 }
 Value fnLCase(Interpreter& in, Args& a) {
-  return a[0].isNull() ? a[0] : Value::string(text(in, a[0]).toLower());
+  return a[0].isNull() ? a[0] : Value::string(mapEachCharacter<lowerOf>(text(in, a[0])));
 }
 Value fnTrim(Interpreter& in, Args& a) {
   return a[0].isNull() ? a[0] : Value::string(trimSpaces(text(in, a[0]), true, true));
@@ -637,42 +662,72 @@ Value fnRGB(Interpreter& in, Args& a) {
   return Value::longValue(parts[0] + parts[1] * 256 + parts[2] * 65536);
 }
 
-Value fnFormatNumber(Interpreter& in, Args& a) {
-  const double x = number(in, a[0]);
-  std::int32_t digits = a.size() > 1 && !a[1].isEmpty() ? longArg(in, a[1]) : -1;
-  const std::int32_t leading = a.size() > 2 && !a[2].isEmpty() ? longArg(in, a[2]) : -2;
-  const std::int32_t parens = a.size() > 3 && !a[3].isEmpty() ? longArg(in, a[3]) : -2;
-  const std::int32_t group = a.size() > 4 && !a[4].isEmpty() ? longArg(in, a[4]) : -2;
-  if (digits == -1) {
-    digits = 2;
+// FormatNumber's and FormatPercent's optional arguments: digits after the point (-1: the
+// default two), a leading zero before it, parentheses around negatives, grouping of thousands
+// (-2 or Empty: the default).
+struct NumberLayout {
+  std::int32_t digits = 2;
+  std::int32_t leadingZero = -2;
+  std::int32_t parentheses = -2;
+  std::int32_t grouping = -2;
+};
+
+NumberLayout numberLayout(Interpreter& in, const Args& a) {
+  const auto option = [&](std::size_t index) {
+    return a.size() > index && !a[index].isEmpty() ? longArg(in, a[index]) : -2;
+  };
+  NumberLayout layout;
+  layout.digits = a.size() > 1 && !a[1].isEmpty() ? longArg(in, a[1]) : -1;
+  if (layout.digits == -1) {
+    layout.digits = 2;
   }
-  if (digits < 0 || digits > 99) {
+  if (layout.digits < 0 || layout.digits > 99) {
     invalid();
   }
-  const double rounded = roundDecimal(x, digits, false);
-  const QLocale& locale = in.locale();
+  layout.leadingZero = option(2);
+  layout.parentheses = option(3);
+  layout.grouping = option(4);
+  return layout;
+}
+
+// `suffix` ("%" for FormatPercent) goes inside the parentheses of a negative amount.
+QString formatAmount(double x, const NumberLayout& layout, const QLocale& locale,
+                     const QString& suffix) {
+  const double rounded = roundDecimal(x, layout.digits, false);
   const bool negative = rounded < 0;
-  QString result = QString::number(std::fabs(rounded), 'f', digits);
+  QString result = QString::number(std::fabs(rounded), 'f', layout.digits);
   const qsizetype point = result.indexOf(QLatin1Char('.'));
   if (point >= 0) {
     result.replace(point, 1, locale.decimalPoint());
   }
   // Thousands are always grouped (as Windows does), not only from five digits
   // as some locales' data says; "use default" groups too.
-  if (group != 0) {
+  if (layout.grouping != 0) {
     for (qsizetype at = (point >= 0 ? point : result.size()) - 3; at > 0; at -= 3) {
       result.insert(at, locale.groupSeparator());
     }
   }
-  if (leading == 0 && result.startsWith(QLatin1Char('0')) && result.size() > 1 &&
+  if (layout.leadingZero == 0 && result.startsWith(QLatin1Char('0')) && result.size() > 1 &&
       !result[1].isDigit()) {
     result.remove(0, 1);
   }
+  result += suffix;
   if (negative) {
-    result = parens == -1 ? QLatin1Char('(') + result + QLatin1Char(')')
-                          : locale.negativeSign() + result;
+    result = layout.parentheses == -1 ? QLatin1Char('(') + result + QLatin1Char(')')
+                                      : locale.negativeSign() + result;
   }
-  return Value::string(result);
+  return result;
+}
+
+Value fnFormatNumber(Interpreter& in, Args& a) {
+  const double x = number(in, a[0]);
+  return Value::string(formatAmount(x, numberLayout(in, a), in.locale(), QString()));
+}
+
+Value fnFormatPercent(Interpreter& in, Args& a) {
+  const double x = number(in, a[0]) * 100.0;
+  return Value::string(
+      formatAmount(x, numberLayout(in, a), in.locale(), QString(in.locale().percent())));
 }
 
 // ---- inspection ----
@@ -765,6 +820,115 @@ Value fnWeekday(Interpreter& in, Args& a) {
   const double date = dateArg(in, a[0]);
   const int first = firstDayOfWeek(in, a, 1);
   return Value::integer(static_cast<std::int16_t>((sundayBased(date) - first + 7) % 7 + 1));
+}
+
+Value fnWeekdayName(Interpreter& in, Args& a) {
+  const std::int32_t weekday = longArg(in, a[0]);
+  const bool abbreviate = a.size() > 1 && Coercion::toBoolean(a[1], in.locale());
+  const int first = firstDayOfWeek(in, a, 2);
+  if (weekday < 1 || weekday > 7) {
+    invalid();
+  }
+  // Sunday-based day of the week (1-7) to Qt's Monday-based one.
+  const int sundayBasedDay = (weekday - 1 + first - 1) % 7 + 1;
+  const int qtDay = (sundayBasedDay + 5) % 7 + 1;
+  return Value::string(
+      in.locale().dayName(qtDay, abbreviate ? QLocale::ShortFormat : QLocale::LongFormat));
+}
+
+Value fnMonthName(Interpreter& in, Args& a) {
+  const std::int32_t month = longArg(in, a[0]);
+  const bool abbreviate = a.size() > 1 && Coercion::toBoolean(a[1], in.locale());
+  if (month < 1 || month > 12) {
+    invalid();
+  }
+  return Value::string(
+      in.locale().monthName(month, abbreviate ? QLocale::ShortFormat : QLocale::LongFormat));
+}
+
+Value fnDateValue(Interpreter& in, Args& a) {
+  if (a[0].isNull()) {
+    return a[0];
+  }
+  return Value::date(DateTime::fromDays(DateTime::wholeDays(dateArg(in, a[0])), 0.0));
+}
+
+Value fnTimeValue(Interpreter& in, Args& a) {
+  if (a[0].isNull()) {
+    return a[0];
+  }
+  return Value::date(DateTime::timeFraction(dateArg(in, a[0])));
+}
+
+// Which week is the first of a year (DatePart's last argument).
+enum class FirstWeek { Jan1 = 1, FourDays = 2, FullWeek = 3 };
+
+FirstWeek firstWeekOfYear(Interpreter& in, const Args& a, std::size_t index) {
+  const std::int32_t rule = a.size() > index ? longArg(in, a[index]) : 1;
+  if (rule < 0 || rule > 3) {
+    invalid();
+  }
+  // "Use the system's" is the first of January, as in the United States.
+  return rule == 0 ? FirstWeek::Jan1 : static_cast<FirstWeek>(rule);
+}
+
+// Days from the week's first day to `date`, 0-6.
+int daysIntoWeek(const QDate& date, int firstDay) {
+  return (date.dayOfWeek() % 7 + 1 - firstDay + 7) % 7;
+}
+
+QDate weekOneStart(int year, int firstDay, FirstWeek rule) {
+  const QDate january1(year, 1, 1);
+  const int before = daysIntoWeek(january1, firstDay);
+  const QDate start = january1.addDays(-before);
+  const bool startsLater =
+      (rule == FirstWeek::FourDays && before > 3) || (rule == FirstWeek::FullWeek && before > 0);
+  return startsLater ? start.addDays(7) : start;
+}
+
+int weekOfYear(const QDate& date, int firstDay, FirstWeek rule) {
+  QDate start = weekOneStart(date.year(), firstDay, rule);
+  if (date < start) {
+    start = weekOneStart(date.year() - 1, firstDay, rule);
+  }
+  return static_cast<int>(start.daysTo(date) / 7 + 1);
+}
+
+Value fnDatePart(Interpreter& in, Args& a) {
+  const QString interval = text(in, a[0]).toLower();
+  if (a[1].isNull()) {
+    return Value::null();
+  }
+  const double date = dateArg(in, a[1]);
+  const int first = firstDayOfWeek(in, a, 2);
+  const FirstWeek rule = firstWeekOfYear(in, a, 3);
+  const DateTime::Parts p = DateTime::split(date);
+  const QDate day(p.year, p.month, p.day);
+  int result = 0;
+  if (interval == QLatin1String("yyyy")) {
+    result = p.year;
+  } else if (interval == QLatin1String("q")) {
+    result = (p.month - 1) / 3 + 1;
+  } else if (interval == QLatin1String("m")) {
+    result = p.month;
+  } else if (interval == QLatin1String("y")) {
+    result = day.dayOfYear();
+  } else if (interval == QLatin1String("d")) {
+    result = p.day;
+  } else if (interval == QLatin1String("w")) {
+    result = daysIntoWeek(day, first) + 1;
+  } else if (interval == QLatin1String("ww")) {
+    result = weekOfYear(day, first, rule);
+  } else if (interval == QLatin1String("h")) {
+    result = p.hour;
+  } else if (interval == QLatin1String("n")) {
+    result = p.minute;
+  } else if (interval == QLatin1String("s")) {
+    result = p.second;
+  } else {
+    invalid();
+  }
+  return Value::integer(static_cast<std::int16_t>(result));
 }
 
 Value checkedDate(double value) {
@@ -942,6 +1106,12 @@ const std::unordered_map<QString, Entry>& table() {
       {QStringLiteral("dateadd"), {fnDateAdd, 3, 3}},
       {QStringLiteral("datediff"), {fnDateDiff, 3, 5}},
       {QStringLiteral("formatnumber"), {fnFormatNumber, 1, 5}},
+      {QStringLiteral("formatpercent"), {fnFormatPercent, 1, 5}},
+      {QStringLiteral("weekdayname"), {fnWeekdayName, 1, 3}},
+      {QStringLiteral("monthname"), {fnMonthName, 1, 2}},
+      {QStringLiteral("datepart"), {fnDatePart, 2, 4}},
+      {QStringLiteral("datevalue"), {fnDateValue, 1, 1}},
+      {QStringLiteral("timevalue"), {fnTimeValue, 1, 1}},
       {QStringLiteral("rgb"), {fnRGB, 3, 3}},
   };
   return functions;

@@ -323,7 +323,8 @@ QString DateTime::format(double oleDate, const QLocale& locale) {
   const QTime time(parts.hour, parts.minute, parts.second);
   const bool hasTime = parts.hour != 0 || parts.minute != 0 || parts.second != 0;
   const bool isDayZero = parts.year == 1899 && parts.month == 12 && parts.day == 30;
-  if (isDayZero && hasTime) {
+  // Day zero stands for "no date": TimeSerial(0, 0, 0) prints as midnight, not as 12/30/1899.
+  if (isDayZero) {
     return locale.toString(time, timeFormat(locale));
   }
   const QString dateText = locale.toString(date, dateFormat(locale));

@@ -6,6 +6,7 @@
 #include "script/Lexer.h"
 #include "script/ScriptError.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace script {
@@ -178,11 +179,31 @@ const Interpreter::ProcedureEntry* Interpreter::findProcedure(const QString& key
 void Interpreter::setErr(const ScriptError& error) {
   m_err.number = error.number();
   m_err.description = error.description();
-  m_err.source = QStringLiteral("Microsoft VBScript runtime error");
+  m_err.source = error.source().isEmpty() ? QStringLiteral("Microsoft VBScript runtime error")
+                                          : error.source();
 }
 
 void Interpreter::clearErr() {
   m_err = ErrState{};
+}
+
+bool Interpreter::noteUnderResumeNext(const ScriptError& error) {
+  if (!frame().resumeNext || isLimitError(error)) {
+    return false;
+  }
+  setErr(error);
+  return true;
+}
+
+std::optional<bool> Interpreter::condition(const Expr& test) {
+  try {
+    return truth(eval(test));
+  } catch (const ScriptError& error) {
+    if (!noteUnderResumeNext(error)) {
+      throw;
+    }
+    return std::nullopt;
+  }
 }
 
 bool Interpreter::truth(const Value& value) const {
@@ -212,11 +233,10 @@ Interpreter::Flow Interpreter::execBlock(const Block& block) {
         return flow;
       }
     } catch (const ScriptError& error) {
-      if (isLimitError(error)) {
+      // On Error Resume Next: note the error and carry on with the next statement.
+      if (!noteUnderResumeNext(error)) {
         throw;
       }
-      // On Error Resume Next: note the error and carry on with the next statement.
-      setErr(error);
     }
   }
   return Flow::Normal;
@@ -290,27 +310,49 @@ Interpreter::Flow Interpreter::execStatement(const Statement& statement) {
   return Flow::Normal;
 }
 
+// A failed test under On Error Resume Next goes on with the next statement, which is the
+// first one of the branch the test opens: shops' files rely on VBScript doing so.
 Interpreter::Flow Interpreter::execIf(const Statement& statement) {
   for (const Statement::Branch& branch : statement.branches) {
-    if (!branch.condition || truth(eval(*branch.condition))) {
+    if (!branch.condition) {
+      return execBlock(branch.body);
+    }
+    const std::optional<bool> holds = condition(*branch.condition);
+    if (!holds || *holds) {
       return execBlock(branch.body);
     }
   }
   return Flow::Normal;
 }
 
-Interpreter::Flow Interpreter::execSelect(const Statement& statement) {
-  const Value subject = eval(*statement.value);
-  const Operators ops = operators();
-  for (const Statement::Branch& branch : statement.branches) {
-    bool matches = branch.values.empty();
-    for (const ExprPtr& candidate : branch.values) {
-      const auto order = ops.order(subject, eval(*candidate));
-      if (order && *order == 0) {
-        matches = true;
-        break;
-      }
+bool Interpreter::caseMatches(const Value& subject, const Expr& candidate) {
+  try {
+    const auto order = operators().order(subject, eval(candidate));
+    return order && *order == 0;
+  } catch (const ScriptError& error) {
+    if (!noteUnderResumeNext(error)) {
+      throw;
     }
+    return true;
+  }
+}
+
+Interpreter::Flow Interpreter::execSelect(const Statement& statement) {
+  Value subject;
+  try {
+    subject = eval(*statement.value);
+  } catch (const ScriptError& error) {
+    if (!noteUnderResumeNext(error) || statement.branches.empty()) {
+      throw;
+    }
+    // The next statement is the first one of the first Case.
+    return execBlock(statement.branches.front().body);
+  }
+  for (const Statement::Branch& branch : statement.branches) {
+    const bool matches =
+        branch.values.empty() ||
+        std::any_of(branch.values.begin(), branch.values.end(),
+                    [&](const ExprPtr& candidate) { return caseMatches(subject, *candidate); });
     if (matches) {
       return execBlock(branch.body);
     }
@@ -318,20 +360,36 @@ Interpreter::Flow Interpreter::execSelect(const Statement& statement) {
   return Flow::Normal;
 }
 
-Interpreter::Flow Interpreter::execFor(const Statement& statement) {
+Interpreter::ForLoop Interpreter::forHeader(const Statement& statement) {
   const Value start = eval(*statement.value);
   const Value end = eval(*statement.limit);
-  const Value step = statement.step ? eval(*statement.step) : Value::integer(1);
-  const double last = Coercion::toDouble(end, m_locale);
-  const double increment = Coercion::toDouble(step, m_locale);
+  ForLoop loop;
+  loop.step = statement.step ? eval(*statement.step) : Value::integer(1);
+  loop.last = Coercion::toDouble(end, m_locale);
+  loop.increment = Coercion::toDouble(loop.step, m_locale);
   Coercion::toDouble(start, m_locale);
-  Variable& counter = writableVariable(*statement.target);
-  counter.value = start;
+  loop.counter = &writableVariable(*statement.target);
+  loop.counter->value = start;
+  return loop;
+}
+
+Interpreter::Flow Interpreter::execFor(const Statement& statement) {
+  ForLoop loop;
+  try {
+    loop = forHeader(statement);
+  } catch (const ScriptError& error) {
+    if (!noteUnderResumeNext(error)) {
+      throw;
+    }
+    // The next statement is the body's first; without bounds the loop cannot go round again.
+    const Flow flow = execBlock(statement.body);
+    return flow == Flow::ExitFor ? Flow::Normal : flow;
+  }
   const Operators ops = operators();
   while (true) {
     countStep();
-    const double position = Coercion::toDouble(counter.value, m_locale);
-    if (increment >= 0 ? position > last : position < last) {
+    const double position = Coercion::toDouble(loop.counter->value, m_locale);
+    if (loop.increment >= 0 ? position > loop.last : position < loop.last) {
       return Flow::Normal;
     }
     const Flow flow = execBlock(statement.body);
@@ -341,7 +399,7 @@ Interpreter::Flow Interpreter::execFor(const Statement& statement) {
     if (flow != Flow::Normal) {
       return flow;
     }
-    counter.value = ops.add(counter.value, step);
+    loop.counter->value = ops.add(loop.counter->value, loop.step);
   }
 }
 
@@ -367,8 +425,13 @@ Interpreter::Flow Interpreter::execForEach(const Statement& statement) {
 
 Interpreter::Flow Interpreter::execDo(const Statement& statement) {
   const auto keepGoing = [&]() {
-    const bool condition = truth(eval(*statement.value));
-    return statement.until ? !condition : condition;
+    const std::optional<bool> holds = condition(*statement.value);
+    if (!holds) {
+      // The next statement after a failed test at the top is the body's first; at the
+      // bottom it is the one after the loop.
+      return statement.conditionFirst;
+    }
+    return statement.until ? !*holds : *holds;
   };
   while (true) {
     countStep();
@@ -739,11 +802,15 @@ Value Interpreter::callErrMethod(const Expr& member, const std::vector<ExprPtr>&
     if (number == 0) {
       throw ScriptError::standard(errc::InvalidCall);
     }
+    const QString source =
+        args.size() >= 2 ? Coercion::toString(eval(*args[1]), m_locale) : QString();
     QString description = ScriptError::standardDescription(number);
     if (args.size() >= 3) {
       description = Coercion::toString(eval(*args[2]), m_locale);
     }
-    throw ScriptError(number, description);
+    ScriptError raised(number, description);
+    raised.setSource(source);
+    throw raised;
   }
   throw ScriptError::standard(errc::NotSupported, QStringLiteral("'Err.%1'").arg(member.name));
 }
@@ -774,6 +841,42 @@ Value Interpreter::callBuiltin(const Expr& site, const std::vector<ExprPtr>& arg
   return result;
 }
 
+std::optional<Interpreter::ElementReference> Interpreter::arrayElement(const Expr& arg) {
+  Variable* variable = findVariable(arg.key);
+  if (variable == nullptr || !variable->value.isArray() || variable->isConst) {
+    return std::nullopt;
+  }
+  ElementReference element;
+  element.indexes = indexes(arg.args);
+  // Look the variable up again: evaluating the indexes may have run code.
+  element.array = findVariable(arg.key);
+  if (element.array == nullptr || !element.array->value.isArray()) {
+    throw ScriptError::standard(errc::TypeMismatch, quoted(arg.name));
+  }
+  element.read();
+  return element;
+}
+
+Value Interpreter::ElementReference::read() const {
+  return array->value.arrayData().at(indexes);
+}
+
+// An array element passed ByRef gets what the procedure left in its parameter, as long as the
+// array still has that element (the procedure may have resized or erased it).
+void Interpreter::writeBack(const std::vector<ElementReference>& elements, Frame& callee) {
+  for (const ElementReference& element : elements) {
+    if (!element.array->value.isArray()) {
+      continue;
+    }
+    try {
+      Value& slot = element.array->value.mutableArray().at(element.indexes);
+      slot = callee.locals[element.parameterKey].value;
+    } catch (const ScriptError&) {
+      continue;
+    }
+  }
+}
+
 Value Interpreter::callProcedure(const ProcedureEntry& entry, const std::vector<ExprPtr>& args,
                                  const Expr& site) {
   const std::shared_ptr<const Procedure> procedure = entry.procedure;
@@ -787,6 +890,7 @@ Value Interpreter::callProcedure(const ProcedureEntry& entry, const std::vector<
   }
   checkStack();
   Frame callee;
+  std::vector<ElementReference> elements;
   callee.procedure = procedure.get();
   callee.optionExplicit = entry.optionExplicit;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -800,6 +904,14 @@ Value Interpreter::callProcedure(const ProcedureEntry& entry, const std::vector<
       }
       if (variable != nullptr && !variable->isConst) {
         callee.references[parameter.key] = variable;
+        continue;
+      }
+    }
+    if (parameter.byRef && !arg.parenthesized && arg.kind == Expr::Kind::Call) {
+      if (auto element = arrayElement(arg)) {
+        callee.locals[parameter.key].value = element->read();
+        element->parameterKey = parameter.key;
+        elements.push_back(std::move(*element));
         continue;
       }
     }
@@ -820,10 +932,12 @@ Value Interpreter::callProcedure(const ProcedureEntry& entry, const std::vector<
       execBlock(procedure->body);
     } catch (...) {
       --m_callDepth;
+      writeBack(elements, callee);
       throw;
     }
   }
   --m_callDepth;
+  writeBack(elements, callee);
   if (!procedure->isFunction) {
     return Value();
   }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +69,20 @@ class Interpreter {
     QString source;
   };
   enum class Flow { Normal, ExitFor, ExitDo, ExitProcedure };
+  struct ForLoop {
+    Value step;
+    double last = 0.0;
+    double increment = 0.0;
+    Variable* counter = nullptr;
+  };
+
+  // An array element passed to a ByRef parameter: copied in, and written back after the call.
+  struct ElementReference {
+    Variable* array = nullptr;
+    std::vector<std::int64_t> indexes;
+    QString parameterKey;
+    Value read() const;
+  };
 
   class FrameGuard;
 
@@ -81,6 +96,8 @@ class Interpreter {
   Flow execIf(const Statement& statement);
   Flow execSelect(const Statement& statement);
   Flow execFor(const Statement& statement);
+  ForLoop forHeader(const Statement& statement);
+  bool caseMatches(const Value& subject, const Expr& candidate);
   Flow execForEach(const Statement& statement);
   Flow execDo(const Statement& statement);
   void execDim(const Statement& statement);
@@ -101,10 +118,16 @@ class Interpreter {
   Value callNamed(const Expr& site, const std::vector<ExprPtr>& args);
   Value callProcedure(const ProcedureEntry& entry, const std::vector<ExprPtr>& args,
                       const Expr& site);
+  std::optional<ElementReference> arrayElement(const Expr& arg);
+  void writeBack(const std::vector<ElementReference>& elements, Frame& callee);
   Value callBuiltin(const Expr& site, const std::vector<ExprPtr>& args);
   std::vector<std::int64_t> indexes(const std::vector<ExprPtr>& args);
   std::vector<std::int32_t> bounds(const std::vector<ExprPtr>& args);
   bool truth(const Value& value) const;
+  // nullopt when the test failed and On Error Resume Next noted the error.
+  std::optional<bool> condition(const Expr& test);
+  // True when On Error Resume Next is on and took the error; false when it must propagate.
+  bool noteUnderResumeNext(const class ScriptError& error);
 
   Variable* findVariable(const QString& key);
   Variable& writableVariable(const Expr& name);

@@ -117,6 +117,10 @@ Value Operators::arithmetic(Arith op, const Value& a, const Value& b) const {
   if (rank == Rank::Single && (ra == Rank::Long || rb == Rank::Long)) {
     rank = Rank::Double;
   }
+  // A fraction of a cent must survive a product: Currency times Single or Double is Double.
+  if (rank == Rank::Currency && op == Arith::Multiply && (isFloating(ra) || isFloating(rb))) {
+    rank = Rank::Double;
+  }
   if (rank == Rank::Date &&
       (op == Arith::Multiply || (ra == Rank::Date && rb == Rank::Date && op == Arith::Subtract))) {
     rank = Rank::Double;

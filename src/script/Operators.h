@@ -41,6 +41,7 @@ class Operators {
 
   Value arithmetic(Arith op, const Value& a, const Value& b) const;
   Rank rankOf(const Value& v) const;
+  static bool isFloating(Rank rank) { return rank == Rank::Single || rank == Rank::Double; }
   std::int64_t logicalOperand(const Value& v, bool& isBoolean, bool& wide) const;
   template <typename Fn> Value bitwise(const Value& a, const Value& b, Fn fn) const;
 

@@ -283,8 +283,13 @@ StatementPtr Parser::parseKeywordStatement() {
          QStringLiteral("Syntax error: %1 is not available in layout files")
              .arg(quoted(token.original)));
   }
-  if (word == QLatin1String("end") || word == QLatin1String("next") ||
-      word == QLatin1String("loop") || word == QLatin1String("wend") ||
+  if (word == QLatin1String("loop")) {
+    fail(errc::LoopWithoutDo, token);
+  }
+  if (word == QLatin1String("next")) {
+    fail(errc::UnexpectedNext, token);
+  }
+  if (word == QLatin1String("end") || word == QLatin1String("wend") ||
       word == QLatin1String("else") || word == QLatin1String("elseif") ||
       word == QLatin1String("case")) {
     fail(errc::ExpectedStatement, token,
@@ -579,10 +584,8 @@ StatementPtr Parser::parseFor() {
   ++m_scope.forDepth;
   statement->body = parseBlock({QLatin1String("next")}, ExpectedNext, QStringLiteral("'Next'"));
   --m_scope.forDepth;
+  // VBScript has no "Next i": a name after Next is the end-of-statement error it gives.
   next();
-  if (current().type == Token::Type::Identifier) {
-    next();
-  }
   return statement;
 }
 

@@ -79,12 +79,16 @@ QString ScriptError::standardDescription(int number) {
     return QStringLiteral("Invalid character");
   case errc::UnterminatedString:
     return QStringLiteral("Unterminated string constant");
+  case errc::LoopWithoutDo:
+    return QStringLiteral("'loop' without 'do'");
   case errc::InvalidExit:
     return QStringLiteral("Invalid 'exit' statement");
   case errc::NameRedefined:
     return QStringLiteral("Name redefined");
   case errc::CannotUseParentheses:
     return QStringLiteral("Cannot use parentheses when calling a Sub");
+  case errc::UnexpectedNext:
+    return QStringLiteral("Unexpected 'Next'");
   default:
     return QStringLiteral("Unknown runtime error");
   }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <utility>
 
 namespace script {
 
@@ -36,9 +37,11 @@ constexpr int ExpectedStatement = 1024;
 constexpr int ExpectedEndOfStatement = 1025;
 constexpr int InvalidCharacter = 1032;
 constexpr int UnterminatedString = 1033;
+constexpr int LoopWithoutDo = 1038;
 constexpr int InvalidExit = 1039;
 constexpr int NameRedefined = 1041;
 constexpr int CannotUseParentheses = 1044;
+constexpr int UnexpectedNext = 1055;
 // Not a VBScript number: the statement budget of one run was used up.
 constexpr int ExecutionLimit = 7000;
 } // namespace errc
@@ -67,10 +70,14 @@ class ScriptError : public std::exception {
 
   void setPosition(int line, int column);
   void setSyntax(bool syntax) { m_syntax = syntax; }
+  // Err.Source of a raised error; empty for the runtime's own errors.
+  const QString& source() const { return m_source; }
+  void setSource(QString source) { m_source = std::move(source); }
 
  private:
   int m_number;
   QString m_description;
+  QString m_source;
   bool m_fatal;
   bool m_syntax = false;
   int m_line = 0;

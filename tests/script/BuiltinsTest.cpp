@@ -23,6 +23,11 @@ TEST(BuiltinsTest, TextFunctions) {
       {"Mid(\"abc\", 0)", "error 5"},
       {"UCase(\"ñandú\")", "String:ÑANDÚ"},
       {"LCase(\"ABC\")", "String:abc"},
+      // Case changes keep the length: no "SS" for "ß", no dotted "i" pair for "İ".
+      {"UCase(ChrW(223))", "String:ß"},
+      {"Len(LCase(ChrW(304)))", "Long:1"},
+      {"Len(UCase(\"straße\"))", "Long:6"},
+      {"UCase(ChrW(&HD801) & ChrW(&HDC28))", "String:\U00010400"},
       {"Trim(\"  a b  \") & \"|\"", "String:a b|"},
       {"LTrim(\"  a \") & \"|\"", "String:a |"},
       {"RTrim(\"  a \") & \"|\"", "String:  a|"},
@@ -161,6 +166,13 @@ TEST(BuiltinsTest, MathFunctions) {
       {"FormatNumber(0.5, 1, 0)", "String:.5"},
       {"FormatNumber(-3, 1, -1, -1)", "String:(3.0)"},
       {"FormatNumber(1234.5, 1, -1, 0, 0)", "String:1234.5"},
+      {"FormatPercent(0.1234)", "String:12.34%"},
+      {"FormatPercent(12.5, 1)", "String:1,250.0%"},
+      {"FormatPercent(12.5, 0, -1, 0, 0)", "String:1250%"},
+      {"FormatPercent(0.005, 1, 0)", "String:.5%"},
+      {"FormatPercent(-0.25)", "String:-25.00%"},
+      {"FormatPercent(-0.5, 0, -1, -1)", "String:(50%)"},
+      {"FormatPercent(\"x\")", "error 13"},
   });
 }
 
@@ -212,6 +224,70 @@ TEST(BuiltinsTest, DateFunctionsUseTheEngineClock) {
       {"DateDiff(\"s\", #3/1/2024#, #3/1/2024 00:01#)", "Long:60"},
       {"DateDiff(\"ww\", #3/16/2024#, #3/17/2024#)", "Long:1"},
       {"Year(\"x\")", "error 13"},
+  });
+}
+
+TEST(BuiltinsTest, DateWithoutDayPrintsAsTime) {
+  checkAll({
+      {"CStr(TimeSerial(0, 0, 0))", "String:12:00:00 AM"},
+      {"CDate(0)", "Date:12:00:00 AM"},
+      {"CDate(\"12:00 AM\")", "Date:12:00:00 AM"},
+      {"DateSerial(1899, 12, 30)", "Date:12:00:00 AM"},
+      {"DateSerial(1899, 12, 31)", "Date:12/31/1899"},
+      {"#3/15/2024 00:00#", "Date:3/15/2024"},
+  });
+}
+
+TEST(BuiltinsTest, DatePartReadsEveryInterval) {
+  checkAll({
+      {"DatePart(\"yyyy\", Now)", "Integer:2024"},
+      {"DatePart(\"q\", Now)", "Integer:1"},
+      {"DatePart(\"m\", Now)", "Integer:3"},
+      {"DatePart(\"y\", Now)", "Integer:75"},
+      {"DatePart(\"d\", Now)", "Integer:15"},
+      {"DatePart(\"w\", Now)", "Integer:6"},
+      {"DatePart(\"w\", Now, vbMonday)", "Integer:5"},
+      {"DatePart(\"ww\", Now)", "Integer:11"},
+      {"DatePart(\"h\", Now) & DatePart(\"n\", Now) & DatePart(\"s\", Now)", "String:143045"},
+      {"DatePart(\"Q\", #11/2/2024#)", "Integer:4"},
+      {"DatePart(\"d\", Null)", "Null:"},
+      {"DatePart(\"x\", Now)", "error 5"},
+      {"DatePart(\"ww\", Now, 1, 4)", "error 5"},
+  });
+}
+
+TEST(BuiltinsTest, DatePartWeekOfYearFollowsTheFirstWeekRule) {
+  // 1 January 2023 is a Sunday: with weeks from Monday it is the year's first day only under
+  // "week of 1 January"; the other rules leave it in the last week of 2022.
+  checkAll({
+      {"DatePart(\"ww\", #1/1/2023#, vbMonday, vbFirstJan1)", "Integer:1"},
+      {"DatePart(\"ww\", #1/1/2023#, vbMonday, vbFirstFourDays)", "Integer:52"},
+      {"DatePart(\"ww\", #1/1/2023#, vbMonday, vbFirstFullWeek)", "Integer:52"},
+      {"DatePart(\"ww\", #1/2/2023#, vbMonday, vbFirstFourDays)", "Integer:1"},
+      {"DatePart(\"ww\", #1/1/2023#, vbSunday, vbFirstFullWeek)", "Integer:1"},
+      // 2026 starts on a Thursday: four days in the first week, not a full one.
+      {"DatePart(\"ww\", #1/1/2026#, vbMonday, vbFirstFourDays)", "Integer:1"},
+      {"DatePart(\"ww\", #1/4/2026#, vbMonday, vbFirstFullWeek)", "Integer:52"},
+      {"DatePart(\"ww\", #1/5/2026#, vbMonday, vbFirstFullWeek)", "Integer:1"},
+  });
+}
+
+TEST(BuiltinsTest, DateAndTimeValuesAndNames) {
+  checkAll({
+      {"DateValue(\"3/15/2024 10:30\")", "Date:3/15/2024"},
+      {"DateValue(#3/15/2024 10:30#)", "Date:3/15/2024"},
+      {"TimeValue(\"3/15/2024 4:35:17 PM\")", "Date:4:35:17 PM"},
+      {"TimeValue(\"16:35\")", "Date:4:35:00 PM"},
+      {"DateValue(\"later\")", "error 13"},
+      {"TimeValue(Null)", "Null:"},
+      {"MonthName(2)", "String:February"},
+      {"MonthName(12, True)", "String:Dec"},
+      {"MonthName(13)", "error 5"},
+      {"WeekdayName(1)", "String:Sunday"},
+      {"WeekdayName(1, True, vbMonday)", "String:Mon"},
+      {"WeekdayName(7, False, vbMonday)", "String:Sunday"},
+      {"WeekdayName(Weekday(Now))", "String:Friday"},
+      {"WeekdayName(0)", "error 5"},
   });
 }
 
