@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace script {
 
@@ -49,8 +50,8 @@ Value integerLiteral(double value) {
 
 } // namespace
 
-Lexer::Lexer(const QString& source, int currentYear)
-    : m_source(source), m_currentYear(currentYear) {}
+Lexer::Lexer(QString source, int currentYear)
+    : m_source(std::move(source)), m_currentYear(currentYear) {}
 
 bool Lexer::isReserved(const QString& lowerWord) {
   // Sorted, so a binary search finds a word without hashing every identifier.

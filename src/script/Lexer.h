@@ -12,7 +12,9 @@ namespace script {
 // here; a bad character or an unterminated string throws a syntax ScriptError.
 class Lexer {
  public:
-  Lexer(const QString& source, int currentYear);
+  // Keeps its own (shared, copy-on-write) copy of the text, so a temporary source cannot
+  // leave the lexer reading freed memory.
+  Lexer(QString source, int currentYear);
 
   std::vector<Token> tokenize();
 
@@ -39,7 +41,7 @@ class Lexer {
   Token readOperator();
   Token make(Token::Type type, int line, int column) const;
 
-  const QString& m_source;
+  const QString m_source;
   int m_currentYear;
   qsizetype m_pos = 0;
   int m_line = 1;
