@@ -1,7 +1,7 @@
 #include "services/ProfileFile.h"
 
-#include "services/FileLookup.h"
 #include "codepage/ShopText.h"
+#include "services/FileLookup.h"
 
 #include <QFile>
 

@@ -1,7 +1,8 @@
 #include "startup/StartupSequence.h"
 
-#include "services/store/ConfigStore.h"
 #include "services/Dialogs.h"
+#include "services/store/ConfigStore.h"
+#include "services/store/SettingsCatalogue.h"
 #include "services/store/Store.h"
 #include "services/store/StoreOpener.h"
 #include "startup/PasswordGate.h"
@@ -28,8 +29,7 @@ std::expected<QString, QString> readStoredPassword(const services::ConnectionSet
   if (!connection) {
     return std::unexpected(connection.error().describe());
   }
-  auto password = services::ReadConfigValue(*connection, QStringLiteral("CLAVES"),
-                                            QStringLiteral("ADMINISTRADOR"));
+  auto password = services::ReadConfigValue(*connection, services::settings::AdministratorPassword);
   services::CloseConnection(name);
   return password;
 }

@@ -62,3 +62,32 @@ TEST(ConfigStore, AStoreWithoutTheSettingsTableReadsEmpty) {
   const auto read = ReadConfigValue(shop.store().data(), QStringLiteral("A"), QStringLiteral("B"));
   EXPECT_FALSE(read.has_value());
 }
+
+TEST(ConfigStore, ANewRowHoldsTextNeverNull) {
+  // The point-of-sale program reads the same rows and expects text.
+  testing_support::TempShop shop;
+  const StoreConnection& principal = shop.store().principal();
+  GetConfigValue(principal, QStringLiteral("CLAVES"), QStringLiteral("NUEVA"));
+  QSqlQuery query(principal.database());
+  query.prepare(QStringLiteral("SELECT Valor IS NULL, Valor FROM Config WHERE Variable = ?"));
+  query.addBindValue(QStringLiteral("NUEVA"));
+  ASSERT_TRUE(query.exec() && query.next());
+  EXPECT_EQ(query.value(0).toInt(), 0);
+  EXPECT_EQ(query.value(1).toString(), QString());
+}
+
+TEST(ConfigStore, CatalogueSettingsReadWithTheirReadersDefault) {
+  testing_support::TempShop shop;
+  const StoreConnection& principal = shop.store().principal();
+  const Setting width{QStringLiteral("PRUEBA"),
+                      QStringLiteral("ANCHO"),
+                      SettingStore::Principal,
+                      {},
+                      QStringLiteral("30")};
+  EXPECT_EQ(ReadSetting(principal, width), QStringLiteral("30"));
+  EXPECT_EQ(rowCount(principal, width.group, width.variable), 1);
+  SetConfigValue(principal, width, QStringLiteral("42"));
+  EXPECT_EQ(ReadSetting(principal, width), QStringLiteral("42"));
+  EXPECT_EQ(ReadSetting(principal, width.withSuffix(QStringLiteral(" 2"))), QStringLiteral("30"));
+  EXPECT_EQ(rowCount(principal, width.group, QStringLiteral("ANCHO 2")), 1);
+}

@@ -1,7 +1,8 @@
 #include "services/money/Amounts.h"
 
-#include "services/store/ConfigStore.h"
 #include "services/money/Conversions.h"
+#include "services/store/ConfigStore.h"
+#include "services/store/SettingsCatalogue.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,8 +10,6 @@
 namespace services {
 
 namespace {
-
-const QString GeneralGroup = QStringLiteral("PERSONALIZACIÓN GENERAL");
 
 qint64 powerOfTen(int exponent) {
   qint64 result = 1;
@@ -57,11 +56,10 @@ Money RoundAmount(Money value, int decimals) {
 }
 
 QString CurrencyMask(const StoreConnection& principal) {
-  const QString variable = QStringLiteral("DECIMALES MONEDA");
-  QString value = GetConfigValue(principal, GeneralGroup, variable);
+  QString value = GetConfigValue(principal, settings::CurrencyDecimals);
   if (value.isEmpty()) {
-    SetConfigValue(principal, GeneralGroup, variable, QStringLiteral("2"));
-    value = GetConfigValue(principal, GeneralGroup, variable);
+    SetConfigValue(principal, settings::CurrencyDecimals, settings::CurrencyDecimals.whenEmpty);
+    value = GetConfigValue(principal, settings::CurrencyDecimals);
   }
   // A mistyped setting must not build an endless mask.
   const int decimals = std::clamp(ConvertValue(value, ColumnType::Integer, 0).toInt(), 0, 10);
@@ -73,7 +71,7 @@ QString CurrencyMask(const StoreConnection& principal) {
 }
 
 int DecimalsSetting(const StoreConnection& principal) {
-  const QString value = GetConfigValue(principal, GeneralGroup, QStringLiteral("NUMERO DECIMALES"));
+  const QString value = GetConfigValue(principal, settings::QuantityDecimals);
   static const QStringList accepted = {QStringLiteral("0"), QStringLiteral("1"),
                                        QStringLiteral("2"), QStringLiteral("3")};
   return accepted.contains(value) ? value.toInt() : 0;

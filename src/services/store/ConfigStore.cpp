@@ -1,5 +1,8 @@
 #include "services/store/ConfigStore.h"
 
+#include "services/store/SettingsCatalogue.h"
+#include "services/store/TransactionGuard.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -8,11 +11,12 @@ namespace services {
 namespace {
 
 QString defaultFor(const QString& group, const QString& variable) {
-  if (group == QStringLiteral("PERSONALIZACIÓN GENERAL") &&
-      variable == QStringLiteral("PREGUNTAR ALMACÉN")) {
-    return QStringLiteral("False");
+  const Setting& askWarehouse = settings::AskWarehouse;
+  if (group == askWarehouse.group && variable == askWarehouse.variable) {
+    return askWarehouse.createdWith;
   }
-  return {};
+  // The point-of-sale program reads these rows too and expects text, never Null.
+  return QStringLiteral("");
 }
 
 struct ConfigRow {
@@ -45,6 +49,9 @@ std::expected<ConfigRow, QString> selectConfigRow(const StoreConnection& connect
 
 std::expected<QString, QString> ReadConfigValue(const StoreConnection& connection,
                                                 const QString& group, const QString& variable) {
+  // Looking for the row and adding it when missing is one write: another program must not add the
+  // same row in between.
+  TransactionGuard transaction(connection);
   const auto row = selectConfigRow(connection, group, variable);
   if (!row) {
     return std::unexpected(row.error());
@@ -52,7 +59,11 @@ std::expected<QString, QString> ReadConfigValue(const StoreConnection& connectio
   if (row->found) {
     return row->value;
   }
-  return AddConfigDefault(connection, group, variable).value_or(QString());
+  const std::optional<QString> added = AddConfigDefault(connection, group, variable);
+  if (added && transaction.isActive()) {
+    transaction.commit();
+  }
+  return added.value_or(QString());
 }
 
 QString GetConfigValue(const StoreConnection& connection, const QString& group,
@@ -67,26 +78,34 @@ QString GetConfigVar(const StoreConnection& connection, const QString& group,
 
 void SetConfigValue(const StoreConnection& connection, const QString& group,
                     const QString& variable, const QString& value) {
+  TransactionGuard transaction(connection);
   const auto row = selectConfigRow(connection, group, variable);
   if (!row) {
     return;
   }
+  bool written = false;
   if (!row->found) {
-    AddConfigDefault(connection, group, variable, value);
-    return;
+    written = AddConfigDefault(connection, group, variable, value).has_value();
+  } else {
+    QSqlQuery update(connection.database());
+    update.prepare(QStringLiteral("UPDATE Config SET Valor = ? WHERE Grupo = ? AND Variable = ?"));
+    update.addBindValue(value.isNull() ? QStringLiteral("") : value);
+    update.addBindValue(group);
+    update.addBindValue(variable);
+    written = update.exec();
   }
-  QSqlQuery update(connection.database());
-  update.prepare(QStringLiteral("UPDATE Config SET Valor = ? WHERE Grupo = ? AND Variable = ?"));
-  update.addBindValue(value);
-  update.addBindValue(group);
-  update.addBindValue(variable);
-  update.exec();
+  if (written && transaction.isActive()) {
+    transaction.commit();
+  }
 }
 
 std::optional<QString> AddConfigDefault(const StoreConnection& connection, const QString& group,
                                         const QString& variable,
                                         const std::optional<QString>& defaultValue) {
-  const QString value = defaultValue.value_or(defaultFor(group, variable));
+  QString value = defaultValue.value_or(defaultFor(group, variable));
+  if (value.isNull()) {
+    value = QStringLiteral("");
+  }
   QSqlDatabase db = connection.database();
   if (!db.isOpen()) {
     return std::nullopt;
@@ -100,6 +119,25 @@ std::optional<QString> AddConfigDefault(const StoreConnection& connection, const
     return std::nullopt;
   }
   return value;
+}
+
+std::expected<QString, QString> ReadConfigValue(const StoreConnection& connection,
+                                                const Setting& setting) {
+  return ReadConfigValue(connection, setting.group, setting.variable);
+}
+
+QString GetConfigValue(const StoreConnection& connection, const Setting& setting) {
+  return GetConfigValue(connection, setting.group, setting.variable);
+}
+
+void SetConfigValue(const StoreConnection& connection, const Setting& setting,
+                    const QString& value) {
+  SetConfigValue(connection, setting.group, setting.variable, value);
+}
+
+QString ReadSetting(const StoreConnection& connection, const Setting& setting) {
+  const QString value = GetConfigValue(connection, setting);
+  return value.isEmpty() ? setting.whenEmpty : value;
 }
 
 } // namespace services

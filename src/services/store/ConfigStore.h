@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/store/Setting.h"
 #include "services/store/StoreConnection.h"
 
 #include <QString>
@@ -30,5 +31,15 @@ void SetConfigValue(const StoreConnection& connection, const QString& group,
 std::optional<QString> AddConfigDefault(const StoreConnection& connection, const QString& group,
                                         const QString& variable,
                                         const std::optional<QString>& defaultValue = {});
+
+// The same procedures for a setting of the catalogue (services/store/SettingsCatalogue.h).
+std::expected<QString, QString> ReadConfigValue(const StoreConnection& connection,
+                                                const Setting& setting);
+QString GetConfigValue(const StoreConnection& connection, const Setting& setting);
+void SetConfigValue(const StoreConnection& connection, const Setting& setting,
+                    const QString& value);
+// The value as the setting's reader takes it: the stored text, or `whenEmpty` when it is empty or
+// cannot be read.
+QString ReadSetting(const StoreConnection& connection, const Setting& setting);
 
 } // namespace services

@@ -1,7 +1,7 @@
 #include "services/store/Lookups.h"
 
-#include "services/money/Conversions.h"
 #include "services/Dialogs.h"
+#include "services/money/Conversions.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
