@@ -557,7 +557,7 @@ Value integerPart(Interpreter& in, const Value& v, bool floorMode) {
   case Value::Type::Single:
     return Value::single(static_cast<float>(cut(v.number())));
   case Value::Type::Currency: {
-    const double whole = cut(static_cast<double>(v.currencyScaled()) / 10000.0);
+    const double whole = cut(v.currencyAmount());
     return Value::currency(Coercion::doubleToCurrency(whole));
   }
   case Value::Type::Date:
@@ -594,10 +594,10 @@ Value fnRound(Interpreter& in, Args& a) {
   case Value::Type::Single:
     return Value::single(static_cast<float>(roundDecimal(v.number(), digits, true)));
   case Value::Type::Currency: {
-    if (digits >= 4) {
+    if (digits >= Value::CurrencyDigits) {
       return v;
     }
-    const double amount = static_cast<double>(v.currencyScaled()) / 10000.0;
+    const double amount = v.currencyAmount();
     return Value::currency(Coercion::doubleToCurrency(roundDecimal(amount, digits, true)));
   }
   default:
@@ -1220,7 +1220,7 @@ std::optional<Value> Builtins::constant(const QString& key) {
 
 Value Builtins::call(Interpreter& interpreter, const QString& key, const QString& name,
                      std::vector<Value>& args) {
-  const QString quotedName = QLatin1Char('\'') + name + QLatin1Char('\'');
+  const QString quotedName = ScriptError::quoted(name);
   if (isForbidden(key)) {
     throw ScriptError(
         errc::PermissionDenied,

@@ -87,7 +87,7 @@ double Coercion::toDouble(const Value& value, const QLocale& locale) {
   case Value::Type::Date:
     return value.number();
   case Value::Type::Currency:
-    return static_cast<double>(value.currencyScaled()) / 10000.0;
+    return value.currencyAmount();
   case Value::Type::String: {
     const auto parsed = parseNumber(value.string(), locale);
     if (!parsed) {
@@ -139,7 +139,7 @@ std::uint8_t Coercion::toByte(const Value& value, const QLocale& locale) {
 }
 
 std::int64_t Coercion::doubleToCurrency(double value) {
-  const double scaled = roundHalfEven(value * 10000.0);
+  const double scaled = roundHalfEven(value * static_cast<double>(Value::CurrencyScale));
   if (!(scaled >= -9.2233720368547758e18 && scaled < 9.2233720368547758e18)) {
     throw ScriptError::standard(errc::Overflow);
   }
@@ -153,7 +153,7 @@ std::int64_t Coercion::toCurrency(const Value& value, const QLocale& locale) {
   }
   if (value.type() == Value::Type::Long || value.type() == Value::Type::Integer ||
       value.type() == Value::Type::Byte || value.type() == Value::Type::Boolean) {
-    return value.integral() * 10000;
+    return value.integral() * Value::CurrencyScale;
   }
   return doubleToCurrency(toDouble(value, locale));
 }

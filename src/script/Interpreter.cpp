@@ -16,10 +16,6 @@ namespace {
 // Native stack a single run may use before it stops with "Out of stack space".
 constexpr std::ptrdiff_t StackBudget = 2 * 1024 * 1024;
 
-QString quoted(const QString& name) {
-  return QLatin1Char('\'') + name + QLatin1Char('\'');
-}
-
 bool isLimitError(const ScriptError& error) {
   return error.isFatal();
 }
@@ -154,16 +150,16 @@ Interpreter::Variable& Interpreter::declareVariable(const QString& key, const QS
 Interpreter::Variable& Interpreter::writableVariable(const Expr& name) {
   if (Variable* variable = findVariable(name.key)) {
     if (variable->isConst) {
-      throw ScriptError::standard(errc::IllegalAssignment, quoted(name.name));
+      throw ScriptError::standard(errc::IllegalAssignment, ScriptError::quoted(name.name));
     }
     return *variable;
   }
   if (name.key == QLatin1String("err") ||
       (name.key.startsWith(QLatin1String("vb")) && Builtins::constant(name.key))) {
-    throw ScriptError::standard(errc::IllegalAssignment, quoted(name.name));
+    throw ScriptError::standard(errc::IllegalAssignment, ScriptError::quoted(name.name));
   }
   if (frame().optionExplicit) {
-    throw ScriptError::standard(errc::VariableUndefined, quoted(name.name));
+    throw ScriptError::standard(errc::VariableUndefined, ScriptError::quoted(name.name));
   }
   if (frame().procedure != nullptr) {
     return frame().locals[name.key];
@@ -495,7 +491,7 @@ void Interpreter::execReDim(const Statement& statement) {
                              ? frame().locals[declaration.key]
                              : declareVariable(declaration.key, declaration.name);
     if (variable.isConst) {
-      throw ScriptError::standard(errc::IllegalAssignment, quoted(declaration.name));
+      throw ScriptError::standard(errc::IllegalAssignment, ScriptError::quoted(declaration.name));
     }
     std::vector<std::int32_t> upper = bounds(declaration.bounds);
     if (variable.value.isArray() && variable.value.arrayData().isFixed()) {
@@ -525,7 +521,7 @@ void Interpreter::execErase(const Statement& statement) {
   for (const Statement::Declaration& declaration : statement.declarations) {
     Variable* variable = findVariable(declaration.key);
     if (variable == nullptr || !variable->value.isArray()) {
-      throw ScriptError::standard(errc::TypeMismatch, quoted(declaration.name));
+      throw ScriptError::standard(errc::TypeMismatch, ScriptError::quoted(declaration.name));
     }
     if (variable->value.arrayData().isFixed()) {
       ArrayData& data = variable->value.mutableArray();
@@ -544,7 +540,7 @@ void Interpreter::execCall(const Statement& statement) {
   const Expr& target = *statement.target;
   if (target.kind == Expr::Kind::Member) {
     if (target.object->kind != Expr::Kind::Name || target.object->key != QLatin1String("err")) {
-      throw ScriptError::standard(errc::ObjectRequired, quoted(target.object->name));
+      throw ScriptError::standard(errc::ObjectRequired, ScriptError::quoted(target.object->name));
     }
     callErrMethod(target, target.hasArgumentList ? target.args : statement.args);
     return;
@@ -556,7 +552,7 @@ void Interpreter::execCall(const Statement& statement) {
       indexes(statement.args);
       return;
     }
-    throw ScriptError::standard(errc::TypeMismatch, quoted(target.name));
+    throw ScriptError::standard(errc::TypeMismatch, ScriptError::quoted(target.name));
   }
   callNamed(target, statement.args);
 }
@@ -569,10 +565,10 @@ void Interpreter::assign(const Expr& target, Value value) {
   case Expr::Kind::Call: {
     Variable* variable = findVariable(target.key);
     if (variable == nullptr || !variable->value.isArray()) {
-      throw ScriptError::standard(errc::TypeMismatch, quoted(target.name));
+      throw ScriptError::standard(errc::TypeMismatch, ScriptError::quoted(target.name));
     }
     if (variable->isConst) {
-      throw ScriptError::standard(errc::IllegalAssignment, quoted(target.name));
+      throw ScriptError::standard(errc::IllegalAssignment, ScriptError::quoted(target.name));
     }
     const std::vector<std::int64_t> at = indexes(target.args);
     variable->value.mutableArray().at(at) = std::move(value);
@@ -592,9 +588,9 @@ void Interpreter::assign(const Expr& target, Value value) {
         m_err.source = Coercion::toString(value, m_locale);
         return;
       }
-      throw ScriptError::standard(errc::NotSupported, quoted(target.name));
+      throw ScriptError::standard(errc::NotSupported, ScriptError::quoted(target.name));
     }
-    throw ScriptError::standard(errc::ObjectRequired, quoted(target.object->name));
+    throw ScriptError::standard(errc::ObjectRequired, ScriptError::quoted(target.object->name));
   default:
     throw ScriptError::standard(errc::IllegalAssignment);
   }
@@ -722,7 +718,7 @@ Value Interpreter::evalName(const Expr& expr) {
     return callBuiltin(expr, {});
   }
   if (frame().optionExplicit) {
-    throw ScriptError::standard(errc::VariableUndefined, quoted(expr.name));
+    throw ScriptError::standard(errc::VariableUndefined, ScriptError::quoted(expr.name));
   }
   return Value();
 }
@@ -743,7 +739,7 @@ Value Interpreter::evalCall(const Expr& expr) {
       // Look the variable up again: evaluating the indexes may have run code.
       Variable* again = findVariable(expr.key);
       if (again == nullptr || !again->value.isArray()) {
-        throw ScriptError::standard(errc::TypeMismatch, quoted(expr.name));
+        throw ScriptError::standard(errc::TypeMismatch, ScriptError::quoted(expr.name));
       }
       return again->value.arrayData().at(at);
     }
@@ -755,7 +751,7 @@ Value Interpreter::evalCall(const Expr& expr) {
     if (expr.args.empty()) {
       return variable->value;
     }
-    throw ScriptError::standard(errc::TypeMismatch, quoted(expr.name));
+    throw ScriptError::standard(errc::TypeMismatch, ScriptError::quoted(expr.name));
   }
   return callNamed(expr, expr.args);
 }
@@ -776,7 +772,7 @@ Value Interpreter::evalMember(const Expr& expr) {
   // Evaluate the object for its errors first (an undefined name under Option Explicit).
   const Value object = eval(*expr.object);
   Q_UNUSED(object);
-  throw ScriptError::standard(errc::ObjectRequired, quoted(expr.object->name));
+  throw ScriptError::standard(errc::ObjectRequired, ScriptError::quoted(expr.object->name));
 }
 
 Value Interpreter::callErrMethod(const Expr& member, const std::vector<ExprPtr>& args) {
@@ -823,9 +819,9 @@ Value Interpreter::callNamed(const Expr& site, const std::vector<ExprPtr>& args)
     return callBuiltin(site, args);
   }
   if (site.key == QLatin1String("err")) {
-    throw ScriptError::standard(errc::NotSupported, quoted(site.name));
+    throw ScriptError::standard(errc::NotSupported, ScriptError::quoted(site.name));
   }
-  throw ScriptError::standard(errc::TypeMismatch, quoted(site.name));
+  throw ScriptError::standard(errc::TypeMismatch, ScriptError::quoted(site.name));
 }
 
 Value Interpreter::callBuiltin(const Expr& site, const std::vector<ExprPtr>& args) {
@@ -851,7 +847,7 @@ std::optional<Interpreter::ElementReference> Interpreter::arrayElement(const Exp
   // Look the variable up again: evaluating the indexes may have run code.
   element.array = findVariable(arg.key);
   if (element.array == nullptr || !element.array->value.isArray()) {
-    throw ScriptError::standard(errc::TypeMismatch, quoted(arg.name));
+    throw ScriptError::standard(errc::TypeMismatch, ScriptError::quoted(arg.name));
   }
   element.read();
   return element;
@@ -881,7 +877,7 @@ Value Interpreter::callProcedure(const ProcedureEntry& entry, const std::vector<
                                  const Expr& site) {
   const std::shared_ptr<const Procedure> procedure = entry.procedure;
   if (args.size() != procedure->parameters.size()) {
-    throw ScriptError::standard(errc::WrongArgumentCount, quoted(site.name));
+    throw ScriptError::standard(errc::WrongArgumentCount, ScriptError::quoted(site.name));
   }
   if (m_callDepth >= m_limits.maxCallDepth) {
     throw ScriptError::fatalLimit(errc::OutOfStackSpace,

@@ -63,11 +63,12 @@ Value checkedDouble(double value) {
 
 std::int64_t currencyProduct(std::int64_t a, std::int64_t b) {
   const __int128 product = static_cast<__int128>(a) * b;
-  __int128 quotient = product / 10000;
-  const __int128 remainder = product % 10000;
+  constexpr __int128 scale = Value::CurrencyScale;
+  __int128 quotient = product / scale;
+  const __int128 remainder = product % scale;
   // Round half to even, as VBScript does for Currency.
   const __int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
-  if (twice > 10000 || (twice == 10000 && (quotient % 2) != 0)) {
+  if (twice > scale || (twice == scale && (quotient % 2) != 0)) {
     quotient += product < 0 ? -1 : 1;
   }
   if (quotient > std::numeric_limits<std::int64_t>::max() ||

@@ -9,24 +9,8 @@ namespace script {
 
 namespace {
 
-constexpr int ExpectedIf = 1012;
-constexpr int ExpectedTo = 1013;
-constexpr int ExpectedEnd = 1014;
-constexpr int ExpectedFunction = 1015;
-constexpr int ExpectedSub = 1016;
-constexpr int ExpectedWend = 1018;
-constexpr int ExpectedLoop = 1019;
-constexpr int ExpectedNext = 1020;
-constexpr int ExpectedCase = 1021;
-constexpr int ExpectedSelect = 1022;
-constexpr int ExpectedIn = 1046;
-
 constexpr int LevelNot = 5;
 constexpr int LevelUnary = 12;
-
-QString quoted(const QString& word) {
-  return QLatin1Char('\'') + word + QLatin1Char('\'');
-}
 
 } // namespace
 
@@ -94,13 +78,13 @@ void Parser::expectKeyword(QLatin1String word, int number) {
   if (!acceptKeyword(word)) {
     QString text = QString(word);
     text[0] = text[0].toUpper();
-    failExpected(number, quoted(text), current());
+    failExpected(number, ScriptError::quoted(text), current());
   }
 }
 
 void Parser::expectOperator(QLatin1String op, int number) {
   if (!acceptOperator(op)) {
-    failExpected(number, quoted(QString(op)), current());
+    failExpected(number, ScriptError::quoted(QString(op)), current());
   }
 }
 
@@ -208,7 +192,8 @@ StatementPtr Parser::parseKeywordStatement() {
   if (word == QLatin1String("private") || word == QLatin1String("public")) {
     if (!topLevel) {
       fail(errc::SyntaxError, token,
-           quoted(token.original) + QStringLiteral(" is only allowed outside procedures"));
+           ScriptError::quoted(token.original) +
+               QStringLiteral(" is only allowed outside procedures"));
     }
     next();
     if (current().isKeyword(QLatin1String("sub")) ||
@@ -281,7 +266,7 @@ StatementPtr Parser::parseKeywordStatement() {
       word == QLatin1String("new")) {
     fail(errc::SyntaxError, token,
          QStringLiteral("Syntax error: %1 is not available in layout files")
-             .arg(quoted(token.original)));
+             .arg(ScriptError::quoted(token.original)));
   }
   if (word == QLatin1String("loop")) {
     fail(errc::LoopWithoutDo, token);
@@ -294,14 +279,15 @@ StatementPtr Parser::parseKeywordStatement() {
       word == QLatin1String("case")) {
     fail(errc::ExpectedStatement, token,
          QStringLiteral("Expected statement: %1 without a matching opening statement")
-             .arg(quoted(token.original)));
+             .arg(ScriptError::quoted(token.original)));
   }
   fail(errc::ExpectedStatement, token);
 }
 
 void Parser::declare(const Token& name, bool checkDuplicate) {
   if (checkDuplicate && m_scope.declared.contains(name.text)) {
-    fail(errc::NameRedefined, name, QStringLiteral("Name redefined: ") + quoted(name.original));
+    fail(errc::NameRedefined, name,
+         QStringLiteral("Name redefined: ") + ScriptError::quoted(name.original));
   }
   m_scope.declared.insert(name.text);
   if (m_scope.procedure != nullptr) {
@@ -314,10 +300,7 @@ void Parser::declare(const Token& name, bool checkDuplicate) {
 }
 
 StatementPtr Parser::parseDeclarations(Statement::Kind kind) {
-  auto statement = std::make_unique<Statement>();
-  statement->kind = kind;
-  statement->line = current().line;
-  statement->column = current().column;
+  StatementPtr statement = makeStatement(kind, current());
   if (kind == Statement::Kind::ReDim && acceptWord(QLatin1String("preserve"))) {
     statement->preserve = true;
   }
@@ -339,7 +322,7 @@ StatementPtr Parser::parseDeclarations(Statement::Kind kind) {
       }
     }
     if (kind == Statement::Kind::ReDim && declaration.bounds.empty()) {
-      failExpected(1005, QStringLiteral("'('"), current());
+      fail(errc::ExpectedOpenParen, current());
     }
     statement->declarations.push_back(std::move(declaration));
   } while (acceptOperator(QLatin1String(",")));
@@ -348,10 +331,7 @@ StatementPtr Parser::parseDeclarations(Statement::Kind kind) {
 }
 
 StatementPtr Parser::parseConst() {
-  auto statement = std::make_unique<Statement>();
-  statement->kind = Statement::Kind::Const;
-  statement->line = current().line;
-  statement->column = current().column;
+  StatementPtr statement = makeStatement(Statement::Kind::Const, current());
   do {
     const Token& name = expectIdentifier();
     declare(name, true);
@@ -380,10 +360,7 @@ StatementPtr Parser::parseAssignment(Statement::Kind kind) {
   if (start.type != Token::Type::Identifier) {
     fail(errc::ExpectedIdentifier, start);
   }
-  auto statement = std::make_unique<Statement>();
-  statement->kind = kind;
-  statement->line = start.line;
-  statement->column = start.column;
+  StatementPtr statement = makeStatement(kind, start);
   statement->target = parsePostfix();
   checkAssignable(*statement->target, start);
   expectOperator(QLatin1String("="), errc::ExpectedEquals);
@@ -393,10 +370,7 @@ StatementPtr Parser::parseAssignment(Statement::Kind kind) {
 }
 
 StatementPtr Parser::makeCall(ExprPtr target, const Token& at) {
-  auto statement = std::make_unique<Statement>();
-  statement->kind = Statement::Kind::Call;
-  statement->line = at.line;
-  statement->column = at.column;
+  StatementPtr statement = makeStatement(Statement::Kind::Call, at);
   if (target->kind == Expr::Kind::Call) {
     statement->args = std::move(target->args);
     target->kind = Expr::Kind::Name;
@@ -413,10 +387,7 @@ StatementPtr Parser::parseSimpleStatement() {
   const Token& first = current();
   ExprPtr target = parsePostfix();
   if (acceptOperator(QLatin1String("="))) {
-    auto statement = std::make_unique<Statement>();
-    statement->kind = Statement::Kind::Assign;
-    statement->line = first.line;
-    statement->column = first.column;
+    StatementPtr statement = makeStatement(Statement::Kind::Assign, first);
     statement->target = std::move(target);
     statement->value = parseExpression();
     expectEndOfStatement();
@@ -456,10 +427,7 @@ StatementPtr Parser::parseSimpleStatement() {
 }
 
 StatementPtr Parser::parseIf() {
-  auto statement = std::make_unique<Statement>();
-  statement->kind = Statement::Kind::If;
-  statement->line = current().line;
-  statement->column = current().column;
+  StatementPtr statement = makeStatement(Statement::Kind::If, current());
   next();
   Statement::Branch first;
   first.condition = parseExpression();
@@ -480,22 +448,22 @@ StatementPtr Parser::parseIf() {
   const std::initializer_list<QLatin1String> stops = {QLatin1String("elseif"),
                                                       QLatin1String("else"), QLatin1String("end")};
   const QString endIf = QStringLiteral("'End If'");
-  first.body = parseBlock(stops, ExpectedEnd, endIf);
+  first.body = parseBlock(stops, errc::ExpectedEnd, endIf);
   statement->branches.push_back(std::move(first));
   while (true) {
     if (acceptKeyword(QLatin1String("elseif"))) {
       Statement::Branch branch;
       branch.condition = parseExpression();
       expectKeyword(QLatin1String("then"), errc::ExpectedThen);
-      branch.body = parseBlock(stops, ExpectedEnd, endIf);
+      branch.body = parseBlock(stops, errc::ExpectedEnd, endIf);
       statement->branches.push_back(std::move(branch));
     } else if (acceptKeyword(QLatin1String("else"))) {
       Statement::Branch branch;
-      branch.body = parseBlock({QLatin1String("end")}, ExpectedEnd, endIf);
+      branch.body = parseBlock({QLatin1String("end")}, errc::ExpectedEnd, endIf);
       statement->branches.push_back(std::move(branch));
     } else {
-      expectKeyword(QLatin1String("end"), ExpectedEnd);
-      expectKeyword(QLatin1String("if"), ExpectedIf);
+      expectKeyword(QLatin1String("end"), errc::ExpectedEnd);
+      expectKeyword(QLatin1String("if"), errc::ExpectedIf);
       return statement;
     }
   }
@@ -525,12 +493,9 @@ Block Parser::parseSingleLineStatements() {
 }
 
 StatementPtr Parser::parseSelect() {
-  auto statement = std::make_unique<Statement>();
-  statement->kind = Statement::Kind::Select;
-  statement->line = current().line;
-  statement->column = current().column;
+  StatementPtr statement = makeStatement(Statement::Kind::Select, current());
   next();
-  expectKeyword(QLatin1String("case"), ExpectedCase);
+  expectKeyword(QLatin1String("case"), errc::ExpectedCase);
   statement->value = parseExpression();
   expectEndOfStatement();
   const QString endSelect = QStringLiteral("'End Select'");
@@ -545,21 +510,19 @@ StatementPtr Parser::parseSelect() {
       }
       expectEndOfStatement();
       branch.body =
-          parseBlock({QLatin1String("case"), QLatin1String("end")}, ExpectedEnd, endSelect);
+          parseBlock({QLatin1String("case"), QLatin1String("end")}, errc::ExpectedEnd, endSelect);
       statement->branches.push_back(std::move(branch));
     } else if (acceptKeyword(QLatin1String("end"))) {
-      expectKeyword(QLatin1String("select"), ExpectedSelect);
+      expectKeyword(QLatin1String("select"), errc::ExpectedSelect);
       return statement;
     } else {
-      failExpected(ExpectedCase, QStringLiteral("'Case'"), current());
+      failExpected(errc::ExpectedCase, QStringLiteral("'Case'"), current());
     }
   }
 }
 
 StatementPtr Parser::parseFor() {
-  auto statement = std::make_unique<Statement>();
-  statement->line = current().line;
-  statement->column = current().column;
+  StatementPtr statement = makeStatement(Statement::Kind::For, current());
   next();
   const bool each = acceptKeyword(QLatin1String("each"));
   const Token& variable = expectIdentifier();
@@ -568,13 +531,12 @@ StatementPtr Parser::parseFor() {
   statement->target->key = variable.text;
   if (each) {
     statement->kind = Statement::Kind::ForEach;
-    expectKeyword(QLatin1String("in"), ExpectedIn);
+    expectKeyword(QLatin1String("in"), errc::ExpectedIn);
     statement->value = parseExpression();
   } else {
-    statement->kind = Statement::Kind::For;
     expectOperator(QLatin1String("="), errc::ExpectedEquals);
     statement->value = parseExpression();
-    expectKeyword(QLatin1String("to"), ExpectedTo);
+    expectKeyword(QLatin1String("to"), errc::ExpectedTo);
     statement->limit = parseExpression();
     if (acceptWord(QLatin1String("step"))) {
       statement->step = parseExpression();
@@ -582,7 +544,8 @@ StatementPtr Parser::parseFor() {
   }
   expectEndOfStatement();
   ++m_scope.forDepth;
-  statement->body = parseBlock({QLatin1String("next")}, ExpectedNext, QStringLiteral("'Next'"));
+  statement->body =
+      parseBlock({QLatin1String("next")}, errc::ExpectedNext, QStringLiteral("'Next'"));
   --m_scope.forDepth;
   // VBScript has no "Next i": a name after Next is the end-of-statement error it gives.
   next();
@@ -590,10 +553,7 @@ StatementPtr Parser::parseFor() {
 }
 
 StatementPtr Parser::parseDo() {
-  auto statement = std::make_unique<Statement>();
-  statement->kind = Statement::Kind::Do;
-  statement->line = current().line;
-  statement->column = current().column;
+  StatementPtr statement = makeStatement(Statement::Kind::Do, current());
   next();
   if (current().isKeyword(QLatin1String("while")) || current().isKeyword(QLatin1String("until"))) {
     statement->until = current().isKeyword(QLatin1String("until"));
@@ -602,7 +562,8 @@ StatementPtr Parser::parseDo() {
   }
   expectEndOfStatement();
   ++m_scope.doDepth;
-  statement->body = parseBlock({QLatin1String("loop")}, ExpectedLoop, QStringLiteral("'Loop'"));
+  statement->body =
+      parseBlock({QLatin1String("loop")}, errc::ExpectedLoop, QStringLiteral("'Loop'"));
   --m_scope.doDepth;
   next();
   if (current().isKeyword(QLatin1String("while")) || current().isKeyword(QLatin1String("until"))) {
@@ -618,25 +579,20 @@ StatementPtr Parser::parseDo() {
 }
 
 StatementPtr Parser::parseWhile() {
-  auto statement = std::make_unique<Statement>();
-  statement->kind = Statement::Kind::Do;
-  statement->line = current().line;
-  statement->column = current().column;
+  StatementPtr statement = makeStatement(Statement::Kind::Do, current());
   next();
   statement->value = parseExpression();
   expectEndOfStatement();
   ++m_scope.doDepth;
-  statement->body = parseBlock({QLatin1String("wend")}, ExpectedWend, QStringLiteral("'Wend'"));
+  statement->body =
+      parseBlock({QLatin1String("wend")}, errc::ExpectedWend, QStringLiteral("'Wend'"));
   --m_scope.doDepth;
   next();
   return statement;
 }
 
 StatementPtr Parser::parseExit() {
-  auto statement = std::make_unique<Statement>();
-  statement->kind = Statement::Kind::Exit;
-  statement->line = current().line;
-  statement->column = current().column;
+  StatementPtr statement = makeStatement(Statement::Kind::Exit, current());
   next();
   const Procedure* procedure = m_scope.procedure;
   bool valid = false;
@@ -675,16 +631,13 @@ StatementPtr Parser::parseCall() {
 }
 
 StatementPtr Parser::parseOnError() {
-  auto statement = std::make_unique<Statement>();
-  statement->line = current().line;
-  statement->column = current().column;
+  StatementPtr statement = makeStatement(Statement::Kind::OnErrorResumeNext, current());
   next();
   if (!acceptWord(QLatin1String("error"))) {
     failExpected(errc::SyntaxError, QStringLiteral("'Error'"), current());
   }
   if (acceptWord(QLatin1String("resume"))) {
-    expectKeyword(QLatin1String("next"), ExpectedNext);
-    statement->kind = Statement::Kind::OnErrorResumeNext;
+    expectKeyword(QLatin1String("next"), errc::ExpectedNext);
   } else if (acceptWord(QLatin1String("goto"))) {
     const Token& zero = current();
     if (zero.type != Token::Type::Literal || !zero.literal.isNumber() ||
@@ -702,10 +655,7 @@ StatementPtr Parser::parseOnError() {
 }
 
 StatementPtr Parser::parseErase() {
-  auto statement = std::make_unique<Statement>();
-  statement->kind = Statement::Kind::Erase;
-  statement->line = current().line;
-  statement->column = current().column;
+  StatementPtr statement = makeStatement(Statement::Kind::Erase, current());
   next();
   do {
     const Token& name = expectIdentifier();
@@ -758,7 +708,7 @@ void Parser::parseProcedure(bool isFunction) {
         const Token& parameterName = expectIdentifier();
         if (m_scope.declared.contains(parameterName.text)) {
           fail(errc::NameRedefined, parameterName,
-               QStringLiteral("Name redefined: ") + quoted(parameterName.original));
+               QStringLiteral("Name redefined: ") + ScriptError::quoted(parameterName.original));
         }
         m_scope.declared.insert(parameterName.text);
         parameter.name = parameterName.original;
@@ -774,15 +724,23 @@ void Parser::parseProcedure(bool isFunction) {
   expectEndOfStatement();
   const QString endWord =
       isFunction ? QStringLiteral("'End Function'") : QStringLiteral("'End Sub'");
-  procedure->body = parseBlock({QLatin1String("end")}, ExpectedEnd, endWord);
+  procedure->body = parseBlock({QLatin1String("end")}, errc::ExpectedEnd, endWord);
   next();
   if (isFunction) {
-    expectKeyword(QLatin1String("function"), ExpectedFunction);
+    expectKeyword(QLatin1String("function"), errc::ExpectedFunction);
   } else {
-    expectKeyword(QLatin1String("sub"), ExpectedSub);
+    expectKeyword(QLatin1String("sub"), errc::ExpectedSub);
   }
   m_scope = std::move(outer);
   m_program.procedures.push_back(std::move(procedure));
+}
+
+StatementPtr Parser::makeStatement(Statement::Kind kind, const Token& at) const {
+  auto statement = std::make_unique<Statement>();
+  statement->kind = kind;
+  statement->line = at.line;
+  statement->column = at.column;
+  return statement;
 }
 
 // ---- expressions ----

@@ -82,6 +82,8 @@ class Parser {
   void declare(const Token& name, bool checkDuplicate);
   void checkAssignable(const Expr& target, const Token& at) const;
   StatementPtr makeCall(ExprPtr target, const Token& at);
+  // A node of `kind` whose run-time errors point at `at`.
+  StatementPtr makeStatement(Statement::Kind kind, const Token& at) const;
 
   ExprPtr parseExpression();
   ExprPtr parseBinaryLevel(int level);

@@ -22,76 +22,67 @@ ScriptError ScriptError::fatalLimit(int number, const QString& description) {
 }
 
 QString ScriptError::standardDescription(int number) {
-  switch (number) {
-  case errc::InvalidCall:
-    return QStringLiteral("Invalid procedure call or argument");
-  case errc::Overflow:
-    return QStringLiteral("Overflow");
-  case errc::OutOfMemory:
-    return QStringLiteral("Out of memory");
-  case errc::SubscriptOutOfRange:
-    return QStringLiteral("Subscript out of range");
-  case errc::ArrayFixed:
-    return QStringLiteral("This array is fixed or temporarily locked");
-  case errc::DivisionByZero:
-    return QStringLiteral("Division by zero");
-  case errc::TypeMismatch:
-    return QStringLiteral("Type mismatch");
-  case errc::OutOfStringSpace:
-    return QStringLiteral("Out of string space");
-  case errc::OutOfStackSpace:
-    return QStringLiteral("Out of stack space");
-  case errc::SubOrFunctionNotDefined:
-    return QStringLiteral("Sub or Function not defined");
-  case errc::PermissionDenied:
-    return QStringLiteral("Permission denied");
-  case errc::InvalidUseOfNull:
-    return QStringLiteral("Invalid use of Null");
-  case errc::ObjectRequired:
-    return QStringLiteral("Object required");
-  case errc::NotSupported:
-    return QStringLiteral("Object doesn't support this property or method");
-  case errc::WrongArgumentCount:
-    return QStringLiteral("Wrong number of arguments or invalid property assignment");
-  case errc::NotACollection:
-    return QStringLiteral("Object not a collection");
-  case errc::VariableUndefined:
-    return QStringLiteral("Variable is undefined");
-  case errc::IllegalAssignment:
-    return QStringLiteral("Illegal assignment");
-  case errc::SyntaxError:
-    return QStringLiteral("Syntax error");
-  case errc::ExpectedCloseParen:
-    return QStringLiteral("Expected ')'");
-  case errc::ExpectedIdentifier:
-    return QStringLiteral("Expected identifier");
-  case errc::ExpectedEquals:
-    return QStringLiteral("Expected '='");
-  case errc::ExpectedThen:
-    return QStringLiteral("Expected 'Then'");
-  case errc::ExpectedExpression:
-    return QStringLiteral("Expected expression");
-  case errc::ExpectedStatement:
-    return QStringLiteral("Expected statement");
-  case errc::ExpectedEndOfStatement:
-    return QStringLiteral("Expected end of statement");
-  case errc::InvalidCharacter:
-    return QStringLiteral("Invalid character");
-  case errc::UnterminatedString:
-    return QStringLiteral("Unterminated string constant");
-  case errc::LoopWithoutDo:
-    return QStringLiteral("'loop' without 'do'");
-  case errc::InvalidExit:
-    return QStringLiteral("Invalid 'exit' statement");
-  case errc::NameRedefined:
-    return QStringLiteral("Name redefined");
-  case errc::CannotUseParentheses:
-    return QStringLiteral("Cannot use parentheses when calling a Sub");
-  case errc::UnexpectedNext:
-    return QStringLiteral("Unexpected 'Next'");
-  default:
-    return QStringLiteral("Unknown runtime error");
+  struct Description {
+    int number;
+    const char* text;
+  };
+  static constexpr Description descriptions[] = {
+      {errc::InvalidCall, "Invalid procedure call or argument"},
+      {errc::Overflow, "Overflow"},
+      {errc::OutOfMemory, "Out of memory"},
+      {errc::SubscriptOutOfRange, "Subscript out of range"},
+      {errc::ArrayFixed, "This array is fixed or temporarily locked"},
+      {errc::DivisionByZero, "Division by zero"},
+      {errc::TypeMismatch, "Type mismatch"},
+      {errc::OutOfStringSpace, "Out of string space"},
+      {errc::OutOfStackSpace, "Out of stack space"},
+      {errc::SubOrFunctionNotDefined, "Sub or Function not defined"},
+      {errc::PermissionDenied, "Permission denied"},
+      {errc::InvalidUseOfNull, "Invalid use of Null"},
+      {errc::ObjectRequired, "Object required"},
+      {errc::NotSupported, "Object doesn't support this property or method"},
+      {errc::WrongArgumentCount, "Wrong number of arguments or invalid property assignment"},
+      {errc::NotACollection, "Object not a collection"},
+      {errc::VariableUndefined, "Variable is undefined"},
+      {errc::IllegalAssignment, "Illegal assignment"},
+      {errc::SyntaxError, "Syntax error"},
+      {errc::ExpectedOpenParen, "Expected '('"},
+      {errc::ExpectedCloseParen, "Expected ')'"},
+      {errc::ExpectedIdentifier, "Expected identifier"},
+      {errc::ExpectedEquals, "Expected '='"},
+      {errc::ExpectedIf, "Expected 'If'"},
+      {errc::ExpectedTo, "Expected 'To'"},
+      {errc::ExpectedEnd, "Expected 'End'"},
+      {errc::ExpectedFunction, "Expected 'Function'"},
+      {errc::ExpectedSub, "Expected 'Sub'"},
+      {errc::ExpectedThen, "Expected 'Then'"},
+      {errc::ExpectedWend, "Expected 'Wend'"},
+      {errc::ExpectedLoop, "Expected 'Loop'"},
+      {errc::ExpectedNext, "Expected 'Next'"},
+      {errc::ExpectedCase, "Expected 'Case'"},
+      {errc::ExpectedSelect, "Expected 'Select'"},
+      {errc::ExpectedExpression, "Expected expression"},
+      {errc::ExpectedStatement, "Expected statement"},
+      {errc::ExpectedEndOfStatement, "Expected end of statement"},
+      {errc::InvalidCharacter, "Invalid character"},
+      {errc::UnterminatedString, "Unterminated string constant"},
+      {errc::LoopWithoutDo, "'loop' without 'do'"},
+      {errc::InvalidExit, "Invalid 'exit' statement"},
+      {errc::NameRedefined, "Name redefined"},
+      {errc::CannotUseParentheses, "Cannot use parentheses when calling a Sub"},
+      {errc::ExpectedIn, "Expected 'In'"},
+      {errc::UnexpectedNext, "Unexpected 'Next'"},
+  };
+  for (const Description& description : descriptions) {
+    if (description.number == number) {
+      return QString::fromLatin1(description.text);
+    }
   }
+  return QStringLiteral("Unknown runtime error");
+}
+
+QString ScriptError::quoted(const QString& name) {
+  return QLatin1Char('\'') + name + QLatin1Char('\'');
 }
 
 const char* ScriptError::what() const noexcept {

@@ -7,7 +7,8 @@
 
 namespace script {
 
-// VBScript error numbers used by the interpreter.
+// VBScript error numbers used by the interpreter; their texts are in one table beside
+// ScriptError::standardDescription.
 namespace errc {
 constexpr int InvalidCall = 5;
 constexpr int Overflow = 6;
@@ -28,10 +29,21 @@ constexpr int NotACollection = 451;
 constexpr int VariableUndefined = 500;
 constexpr int IllegalAssignment = 501;
 constexpr int SyntaxError = 1002;
+constexpr int ExpectedOpenParen = 1005;
 constexpr int ExpectedCloseParen = 1006;
 constexpr int ExpectedIdentifier = 1010;
 constexpr int ExpectedEquals = 1011;
+constexpr int ExpectedIf = 1012;
+constexpr int ExpectedTo = 1013;
+constexpr int ExpectedEnd = 1014;
+constexpr int ExpectedFunction = 1015;
+constexpr int ExpectedSub = 1016;
 constexpr int ExpectedThen = 1017;
+constexpr int ExpectedWend = 1018;
+constexpr int ExpectedLoop = 1019;
+constexpr int ExpectedNext = 1020;
+constexpr int ExpectedCase = 1021;
+constexpr int ExpectedSelect = 1022;
 constexpr int ExpectedExpression = 1023;
 constexpr int ExpectedStatement = 1024;
 constexpr int ExpectedEndOfStatement = 1025;
@@ -41,6 +53,7 @@ constexpr int LoopWithoutDo = 1038;
 constexpr int InvalidExit = 1039;
 constexpr int NameRedefined = 1041;
 constexpr int CannotUseParentheses = 1044;
+constexpr int ExpectedIn = 1046;
 constexpr int UnexpectedNext = 1055;
 // Not a VBScript number: the statement budget of one run was used up.
 constexpr int ExecutionLimit = 7000;
@@ -57,6 +70,8 @@ class ScriptError : public std::exception {
   static ScriptError standard(int number, const QString& detail = {});
   static ScriptError fatalLimit(int number, const QString& description);
   static QString standardDescription(int number);
+  // A name as messages show it: 'name'.
+  static QString quoted(const QString& name);
 
   const char* what() const noexcept override;
 

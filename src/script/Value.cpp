@@ -28,10 +28,12 @@ QString formatCurrency(std::int64_t scaled, const QLocale& locale) {
   const bool negative = scaled < 0;
   const std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
-  QString text = QString::number(magnitude / 10000);
-  std::uint64_t fraction = magnitude % 10000;
+  const auto scale = static_cast<std::uint64_t>(Value::CurrencyScale);
+  QString text = QString::number(magnitude / scale);
+  std::uint64_t fraction = magnitude % scale;
   if (fraction != 0) {
-    QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
+    QString digits =
+        QStringLiteral("%1").arg(fraction, Value::CurrencyDigits, 10, QLatin1Char('0'));
     while (digits.endsWith(QLatin1Char('0'))) {
       digits.chop(1);
     }

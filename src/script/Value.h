@@ -40,7 +40,9 @@ class Value {
   static Value longValue(std::int32_t value);
   static Value single(float value);
   static Value real(double value);
-  // `scaled` is the amount times 10,000, as Currency stores it.
+  // Currency keeps whole ten-thousandths: the amount times CurrencyScale.
+  static constexpr std::int64_t CurrencyScale = 10000;
+  static constexpr int CurrencyDigits = 4;
   static Value currency(std::int64_t scaled);
   // Days since 1899-12-30; the fraction is the time of day.
   static Value date(double oleDate);
@@ -59,6 +61,7 @@ class Value {
   std::int64_t integral() const { return m_int; }
   double number() const { return m_double; }
   std::int64_t currencyScaled() const { return m_int; }
+  double currencyAmount() const { return static_cast<double>(m_int) / CurrencyScale; }
   const QString& string() const { return m_string; }
   const ArrayData& arrayData() const { return *m_array; }
   // Gives this value its own copy of the array before a write.
