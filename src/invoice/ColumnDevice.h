@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace services {
+namespace invoice {
 
 // What printing one value in a column needs of a printer or a picture: a current x position in
 // twips, the printed width of a text, and printing without a line break.
@@ -15,4 +15,4 @@ class ColumnDevice {
   virtual void print(const QString& text) = 0;
 };
 
-} // namespace services
+} // namespace invoice

@@ -1,6 +1,6 @@
-#include "services/FontSpec.h"
+#include "invoice/FontSpec.h"
 
-namespace services {
+namespace invoice {
 
 void CopyFont(FontSpec& target, const FontSpec& source) {
   target.name = source.name;
@@ -13,4 +13,4 @@ void CopyFont(FontSpec& target, const FontSpec& source) {
   target.weight = source.weight;
 }
 
-} // namespace services
+} // namespace invoice

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace services {
+namespace invoice {
 
 // The font attributes a page element carries, independent of any painting toolkit.
 struct FontSpec {
@@ -22,4 +22,4 @@ struct FontSpec {
 // order (weight last, so it wins over bold).
 void CopyFont(FontSpec& target, const FontSpec& source);
 
-} // namespace services
+} // namespace invoice

@@ -1,11 +1,14 @@
-#include "services/PrintInColumn.h"
+#include "invoice/PrintInColumn.h"
 
-#include "services/ColumnDevice.h"
+#include "invoice/ColumnDevice.h"
 #include "services/money/Conversions.h"
 
 #include <cmath>
 
-namespace services {
+namespace invoice {
+
+using services::ColumnType;
+using services::NzText;
 
 namespace {
 
@@ -50,4 +53,4 @@ void PrintInColumn(ColumnDevice& device, const QVariant& value, int alignment, d
   device.setCurrentX(x0 + width);
 }
 
-} // namespace services
+} // namespace invoice

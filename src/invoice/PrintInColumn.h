@@ -2,7 +2,7 @@
 
 #include <QVariant>
 
-namespace services {
+namespace invoice {
 
 class ColumnDevice;
 
@@ -12,4 +12,4 @@ class ColumnDevice;
 void PrintInColumn(ColumnDevice& device, const QVariant& value, int alignment, double width,
                    int columnType);
 
-} // namespace services
+} // namespace invoice

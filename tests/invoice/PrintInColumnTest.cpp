@@ -1,10 +1,10 @@
-#include "services/PrintInColumn.h"
-#include "services/ColumnDevice.h"
-#include "services/FontSpec.h"
+#include "invoice/PrintInColumn.h"
+#include "invoice/ColumnDevice.h"
+#include "invoice/FontSpec.h"
 
 #include <gtest/gtest.h>
 
-using namespace services;
+using namespace invoice;
 
 namespace {
 
