@@ -71,7 +71,7 @@ std::expected<Value, Error> Engine::evaluate(const QString& expression) {
   const QString trimmed = expression.trimmed();
   if (isPlainName(trimmed)) {
     const QString key = Lexer::lowerKey(trimmed);
-    if (!Lexer::isReserved(key)) {
+    if (keywordFromLower(key) == Keyword::None) {
       if (auto value = m_interpreter->globalValue(key)) {
         return *value;
       }

@@ -3,10 +3,7 @@
 #include "script/DateTime.h"
 #include "script/ScriptError.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <string_view>
 #include <utility>
 
 namespace script {
@@ -52,30 +49,6 @@ Value integerLiteral(double value) {
 
 Lexer::Lexer(QString source, int currentYear)
     : m_source(std::move(source)), m_currentYear(currentYear) {}
-
-bool Lexer::isReserved(const QString& lowerWord) {
-  // Sorted, so a binary search finds a word without hashing every identifier.
-  static constexpr std::string_view words[] = {
-      "and",    "byref",    "byval",  "call",    "case", "class", "const",  "dim",  "do",
-      "each",   "else",     "elseif", "empty",   "end",  "eqv",   "erase",  "exit", "false",
-      "for",    "function", "if",     "imp",     "in",   "is",    "let",    "loop", "mod",
-      "new",    "next",     "not",    "nothing", "null", "on",    "option", "or",   "private",
-      "public", "redim",    "select", "set",     "sub",  "then",  "to",     "true", "until",
-      "wend",   "while",    "with",   "xor"};
-  if (lowerWord.size() < 2 || lowerWord.size() > 8) {
-    return false;
-  }
-  char ascii[9] = {};
-  for (qsizetype i = 0; i < lowerWord.size(); ++i) {
-    const char16_t unit = lowerWord[i].unicode();
-    if (unit > 0x7F) {
-      return false;
-    }
-    ascii[i] = static_cast<char>(unit);
-  }
-  const std::string_view word(ascii, static_cast<std::size_t>(lowerWord.size()));
-  return std::binary_search(std::begin(words), std::end(words), word);
-}
 
 QString Lexer::lowerKey(QStringView name) {
   // Names are nearly always ASCII: lower-case those without Unicode tables.
@@ -340,7 +313,8 @@ Token Lexer::readIdentifier() {
   }
   token.original = m_source.mid(start, m_pos - start);
   token.text = lowerKey(token.original);
-  if (isReserved(token.text)) {
+  token.keyword = keywordFromLower(token.text);
+  if (token.keyword != Keyword::None) {
     token.type = Token::Type::Keyword;
   }
   return token;

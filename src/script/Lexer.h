@@ -18,7 +18,6 @@ class Lexer {
 
   std::vector<Token> tokenize();
 
-  static bool isReserved(const QString& lowerWord);
   // Lower-cased name used as the key of variables and procedures.
   static QString lowerKey(QStringView name);
 

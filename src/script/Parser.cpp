@@ -9,6 +9,47 @@ namespace script {
 
 namespace {
 
+// Binary operators and how tightly each binds: a higher level binds tighter. Not (level 5)
+// and unary minus (level 12) are prefixes parsed at their level; ^ binds tightest of all
+// and is parsed apart because its right side may carry its own minus.
+struct BinaryOperatorRow {
+  Keyword keyword; // None: an operator symbol
+  QLatin1String symbol;
+  Expr::Op op;
+  int level;
+};
+
+const BinaryOperatorRow BinaryOperators[] = {
+    {Keyword::Imp, {}, Expr::Op::Imp, 0},
+    {Keyword::Eqv, {}, Expr::Op::Eqv, 1},
+    {Keyword::Xor, {}, Expr::Op::Xor, 2},
+    {Keyword::Or, {}, Expr::Op::Or, 3},
+    {Keyword::And, {}, Expr::Op::And, 4},
+    {Keyword::Is, {}, Expr::Op::Is, 6},
+    {Keyword::None, QLatin1String("="), Expr::Op::Equal, 6},
+    {Keyword::None, QLatin1String("<>"), Expr::Op::NotEqual, 6},
+    {Keyword::None, QLatin1String("<"), Expr::Op::Less, 6},
+    {Keyword::None, QLatin1String(">"), Expr::Op::Greater, 6},
+    {Keyword::None, QLatin1String("<="), Expr::Op::LessEqual, 6},
+    {Keyword::None, QLatin1String(">="), Expr::Op::GreaterEqual, 6},
+    {Keyword::None, QLatin1String("&"), Expr::Op::Concat, 7},
+    {Keyword::None, QLatin1String("+"), Expr::Op::Add, 8},
+    {Keyword::None, QLatin1String("-"), Expr::Op::Subtract, 8},
+    {Keyword::Mod, {}, Expr::Op::Modulo, 9},
+    {Keyword::None, QLatin1String("\\"), Expr::Op::IntegerDivide, 10},
+    {Keyword::None, QLatin1String("*"), Expr::Op::Multiply, 11},
+    {Keyword::None, QLatin1String("/"), Expr::Op::Divide, 11},
+};
+
+// A statement or expression node whose run-time errors point at `at`.
+template <typename Node> std::unique_ptr<Node> nodeAt(typename Node::Kind kind, const Token& at) {
+  auto node = std::make_unique<Node>();
+  node->kind = kind;
+  node->line = at.line;
+  node->column = at.column;
+  return node;
+}
+
 constexpr int LevelNot = 5;
 constexpr int LevelUnary = 12;
 
@@ -38,7 +79,7 @@ void Parser::next() {
   }
 }
 
-bool Parser::acceptKeyword(QLatin1String word) {
+bool Parser::acceptKeyword(Keyword word) {
   if (current().isKeyword(word)) {
     next();
     return true;
@@ -74,11 +115,9 @@ void Parser::failExpected(int number, const QString& what, const Token& at) cons
   fail(number, at, QStringLiteral("Expected ") + what);
 }
 
-void Parser::expectKeyword(QLatin1String word, int number) {
+void Parser::expectKeyword(Keyword word, int number) {
   if (!acceptKeyword(word)) {
-    QString text = QString(word);
-    text[0] = text[0].toUpper();
-    failExpected(number, ScriptError::quoted(text), current());
+    failExpected(number, ScriptError::quoted(keywordName(word)), current());
   }
 }
 
@@ -98,8 +137,7 @@ const Token& Parser::expectIdentifier() {
 }
 
 bool Parser::atStatementEnd() const {
-  return current().isSeparator() ||
-         (m_singleLineIf > 0 && current().isKeyword(QLatin1String("else")));
+  return current().isSeparator() || (m_singleLineIf > 0 && current().isKeyword(Keyword::Else));
 }
 
 void Parser::expectEndOfStatement() {
@@ -133,12 +171,12 @@ ExprPtr Parser::parseStandaloneExpression() {
   return expr;
 }
 
-bool Parser::atTerminator(std::initializer_list<QLatin1String> terminators) const {
+bool Parser::atTerminator(std::initializer_list<Keyword> terminators) const {
   return std::any_of(terminators.begin(), terminators.end(),
-                     [this](QLatin1String word) { return current().isKeyword(word); });
+                     [this](Keyword word) { return current().isKeyword(word); });
 }
 
-Block Parser::parseBlock(std::initializer_list<QLatin1String> terminators, int eofNumber,
+Block Parser::parseBlock(std::initializer_list<Keyword> terminators, int eofNumber,
                          const QString& eofWhat) {
   NestingGuard guard(*this);
   Block block;
@@ -181,107 +219,107 @@ StatementPtr Parser::parseStatement() {
   fail(errc::ExpectedStatement, current());
 }
 
+bool Parser::atTopLevel() const {
+  return m_scope.procedure == nullptr && m_nesting == 1;
+}
+
 StatementPtr Parser::parseKeywordStatement() {
   const Token& token = current();
-  const QString& word = token.text;
-  const bool topLevel = m_scope.procedure == nullptr && m_nesting == 1;
-  if (word == QLatin1String("dim")) {
+  switch (token.keyword) {
+  case Keyword::Dim:
     next();
     return parseDeclarations(Statement::Kind::Dim);
-  }
-  if (word == QLatin1String("private") || word == QLatin1String("public")) {
-    if (!topLevel) {
-      fail(errc::SyntaxError, token,
-           ScriptError::quoted(token.original) +
-               QStringLiteral(" is only allowed outside procedures"));
-    }
-    next();
-    if (current().isKeyword(QLatin1String("sub")) ||
-        current().isKeyword(QLatin1String("function"))) {
-      parseProcedure(current().isKeyword(QLatin1String("function")));
-      return nullptr;
-    }
-    if (acceptKeyword(QLatin1String("const"))) {
-      return parseConst();
-    }
-    return parseDeclarations(Statement::Kind::Dim);
-  }
-  if (word == QLatin1String("redim")) {
+  case Keyword::Private:
+  case Keyword::Public:
+    return parseVisibility();
+  case Keyword::ReDim:
     next();
     return parseDeclarations(Statement::Kind::ReDim);
-  }
-  if (word == QLatin1String("const")) {
+  case Keyword::Const:
     next();
     return parseConst();
-  }
-  if (word == QLatin1String("set")) {
+  case Keyword::Set:
     next();
     return parseAssignment(Statement::Kind::Set);
-  }
-  if (word == QLatin1String("let")) {
+  case Keyword::Let:
     next();
     return parseAssignment(Statement::Kind::Assign);
-  }
-  if (word == QLatin1String("if")) {
+  case Keyword::If:
     return parseIf();
-  }
-  if (word == QLatin1String("select")) {
+  case Keyword::Select:
     return parseSelect();
-  }
-  if (word == QLatin1String("for")) {
+  case Keyword::For:
     return parseFor();
-  }
-  if (word == QLatin1String("do")) {
+  case Keyword::Do:
     return parseDo();
-  }
-  if (word == QLatin1String("while")) {
+  case Keyword::While:
     return parseWhile();
-  }
-  if (word == QLatin1String("exit")) {
+  case Keyword::Exit:
     return parseExit();
-  }
-  if (word == QLatin1String("call")) {
+  case Keyword::Call:
     return parseCall();
-  }
-  if (word == QLatin1String("on")) {
+  case Keyword::On:
     return parseOnError();
-  }
-  if (word == QLatin1String("erase")) {
+  case Keyword::Erase:
     return parseErase();
-  }
-  if (word == QLatin1String("sub") || word == QLatin1String("function")) {
-    if (!topLevel) {
+  case Keyword::Sub:
+  case Keyword::Function:
+    if (!atTopLevel()) {
       fail(errc::SyntaxError, token,
            QStringLiteral("Syntax error: a %1 cannot be defined inside another block")
                .arg(token.original));
     }
-    parseProcedure(word == QLatin1String("function"));
+    parseProcedure(token.keyword == Keyword::Function);
     return nullptr;
-  }
-  if (word == QLatin1String("option")) {
+  case Keyword::Option:
     parseOption();
     return nullptr;
+  default:
+    failStrayKeyword(token);
   }
-  if (word == QLatin1String("class") || word == QLatin1String("with") ||
-      word == QLatin1String("new")) {
+}
+
+StatementPtr Parser::parseVisibility() {
+  const Token& token = current();
+  if (!atTopLevel()) {
+    fail(errc::SyntaxError, token,
+         ScriptError::quoted(token.original) +
+             QStringLiteral(" is only allowed outside procedures"));
+  }
+  next();
+  if (current().isKeyword(Keyword::Sub) || current().isKeyword(Keyword::Function)) {
+    parseProcedure(current().isKeyword(Keyword::Function));
+    return nullptr;
+  }
+  if (acceptKeyword(Keyword::Const)) {
+    return parseConst();
+  }
+  return parseDeclarations(Statement::Kind::Dim);
+}
+
+void Parser::failStrayKeyword(const Token& token) const {
+  switch (token.keyword) {
+  case Keyword::Class:
+  case Keyword::With:
+  case Keyword::New:
     fail(errc::SyntaxError, token,
          QStringLiteral("Syntax error: %1 is not available in layout files")
              .arg(ScriptError::quoted(token.original)));
-  }
-  if (word == QLatin1String("loop")) {
+  case Keyword::Loop:
     fail(errc::LoopWithoutDo, token);
-  }
-  if (word == QLatin1String("next")) {
+  case Keyword::Next:
     fail(errc::UnexpectedNext, token);
-  }
-  if (word == QLatin1String("end") || word == QLatin1String("wend") ||
-      word == QLatin1String("else") || word == QLatin1String("elseif") ||
-      word == QLatin1String("case")) {
+  case Keyword::End:
+  case Keyword::Wend:
+  case Keyword::Else:
+  case Keyword::ElseIf:
+  case Keyword::Case:
     fail(errc::ExpectedStatement, token,
          QStringLiteral("Expected statement: %1 without a matching opening statement")
              .arg(ScriptError::quoted(token.original)));
+  default:
+    fail(errc::ExpectedStatement, token);
   }
-  fail(errc::ExpectedStatement, token);
 }
 
 void Parser::declare(const Token& name, bool checkDuplicate) {
@@ -431,13 +469,13 @@ StatementPtr Parser::parseIf() {
   next();
   Statement::Branch first;
   first.condition = parseExpression();
-  expectKeyword(QLatin1String("then"), errc::ExpectedThen);
+  expectKeyword(Keyword::Then, errc::ExpectedThen);
   if (current().type != Token::Type::Newline && current().type != Token::Type::End &&
       !current().isOperator(QLatin1String(":"))) {
     ++m_singleLineIf;
     first.body = parseSingleLineStatements();
     statement->branches.push_back(std::move(first));
-    if (acceptKeyword(QLatin1String("else"))) {
+    if (acceptKeyword(Keyword::Else)) {
       Statement::Branch otherwise;
       otherwise.body = parseSingleLineStatements();
       statement->branches.push_back(std::move(otherwise));
@@ -445,25 +483,24 @@ StatementPtr Parser::parseIf() {
     --m_singleLineIf;
     return statement;
   }
-  const std::initializer_list<QLatin1String> stops = {QLatin1String("elseif"),
-                                                      QLatin1String("else"), QLatin1String("end")};
+  const std::initializer_list<Keyword> stops = {Keyword::ElseIf, Keyword::Else, Keyword::End};
   const QString endIf = QStringLiteral("'End If'");
   first.body = parseBlock(stops, errc::ExpectedEnd, endIf);
   statement->branches.push_back(std::move(first));
   while (true) {
-    if (acceptKeyword(QLatin1String("elseif"))) {
+    if (acceptKeyword(Keyword::ElseIf)) {
       Statement::Branch branch;
       branch.condition = parseExpression();
-      expectKeyword(QLatin1String("then"), errc::ExpectedThen);
+      expectKeyword(Keyword::Then, errc::ExpectedThen);
       branch.body = parseBlock(stops, errc::ExpectedEnd, endIf);
       statement->branches.push_back(std::move(branch));
-    } else if (acceptKeyword(QLatin1String("else"))) {
+    } else if (acceptKeyword(Keyword::Else)) {
       Statement::Branch branch;
-      branch.body = parseBlock({QLatin1String("end")}, errc::ExpectedEnd, endIf);
+      branch.body = parseBlock({Keyword::End}, errc::ExpectedEnd, endIf);
       statement->branches.push_back(std::move(branch));
     } else {
-      expectKeyword(QLatin1String("end"), errc::ExpectedEnd);
-      expectKeyword(QLatin1String("if"), errc::ExpectedIf);
+      expectKeyword(Keyword::End, errc::ExpectedEnd);
+      expectKeyword(Keyword::If, errc::ExpectedIf);
       return statement;
     }
   }
@@ -479,13 +516,13 @@ Block Parser::parseSingleLineStatements() {
     }
     if (acceptOperator(QLatin1String(":"))) {
       if (current().type == Token::Type::Newline || current().type == Token::Type::End ||
-          current().isKeyword(QLatin1String("else"))) {
+          current().isKeyword(Keyword::Else)) {
         return block;
       }
       continue;
     }
     if (current().type == Token::Type::Newline || current().type == Token::Type::End ||
-        current().isKeyword(QLatin1String("else"))) {
+        current().isKeyword(Keyword::Else)) {
       return block;
     }
     fail(errc::ExpectedEndOfStatement, current());
@@ -495,25 +532,24 @@ Block Parser::parseSingleLineStatements() {
 StatementPtr Parser::parseSelect() {
   StatementPtr statement = makeStatement(Statement::Kind::Select, current());
   next();
-  expectKeyword(QLatin1String("case"), errc::ExpectedCase);
+  expectKeyword(Keyword::Case, errc::ExpectedCase);
   statement->value = parseExpression();
   expectEndOfStatement();
   const QString endSelect = QStringLiteral("'End Select'");
   while (true) {
     skipSeparators();
-    if (acceptKeyword(QLatin1String("case"))) {
+    if (acceptKeyword(Keyword::Case)) {
       Statement::Branch branch;
-      if (!acceptKeyword(QLatin1String("else"))) {
+      if (!acceptKeyword(Keyword::Else)) {
         do {
           branch.values.push_back(parseExpression());
         } while (acceptOperator(QLatin1String(",")));
       }
       expectEndOfStatement();
-      branch.body =
-          parseBlock({QLatin1String("case"), QLatin1String("end")}, errc::ExpectedEnd, endSelect);
+      branch.body = parseBlock({Keyword::Case, Keyword::End}, errc::ExpectedEnd, endSelect);
       statement->branches.push_back(std::move(branch));
-    } else if (acceptKeyword(QLatin1String("end"))) {
-      expectKeyword(QLatin1String("select"), errc::ExpectedSelect);
+    } else if (acceptKeyword(Keyword::End)) {
+      expectKeyword(Keyword::Select, errc::ExpectedSelect);
       return statement;
     } else {
       failExpected(errc::ExpectedCase, QStringLiteral("'Case'"), current());
@@ -524,19 +560,19 @@ StatementPtr Parser::parseSelect() {
 StatementPtr Parser::parseFor() {
   StatementPtr statement = makeStatement(Statement::Kind::For, current());
   next();
-  const bool each = acceptKeyword(QLatin1String("each"));
+  const bool each = acceptKeyword(Keyword::Each);
   const Token& variable = expectIdentifier();
   statement->target = makeNode(Expr::Kind::Name, variable);
   statement->target->name = variable.original;
   statement->target->key = variable.text;
   if (each) {
     statement->kind = Statement::Kind::ForEach;
-    expectKeyword(QLatin1String("in"), errc::ExpectedIn);
+    expectKeyword(Keyword::In, errc::ExpectedIn);
     statement->value = parseExpression();
   } else {
     expectOperator(QLatin1String("="), errc::ExpectedEquals);
     statement->value = parseExpression();
-    expectKeyword(QLatin1String("to"), errc::ExpectedTo);
+    expectKeyword(Keyword::To, errc::ExpectedTo);
     statement->limit = parseExpression();
     if (acceptWord(QLatin1String("step"))) {
       statement->step = parseExpression();
@@ -544,8 +580,7 @@ StatementPtr Parser::parseFor() {
   }
   expectEndOfStatement();
   ++m_scope.forDepth;
-  statement->body =
-      parseBlock({QLatin1String("next")}, errc::ExpectedNext, QStringLiteral("'Next'"));
+  statement->body = parseBlock({Keyword::Next}, errc::ExpectedNext, QStringLiteral("'Next'"));
   --m_scope.forDepth;
   // VBScript has no "Next i": a name after Next is the end-of-statement error it gives.
   next();
@@ -555,22 +590,21 @@ StatementPtr Parser::parseFor() {
 StatementPtr Parser::parseDo() {
   StatementPtr statement = makeStatement(Statement::Kind::Do, current());
   next();
-  if (current().isKeyword(QLatin1String("while")) || current().isKeyword(QLatin1String("until"))) {
-    statement->until = current().isKeyword(QLatin1String("until"));
+  if (current().isKeyword(Keyword::While) || current().isKeyword(Keyword::Until)) {
+    statement->until = current().isKeyword(Keyword::Until);
     next();
     statement->value = parseExpression();
   }
   expectEndOfStatement();
   ++m_scope.doDepth;
-  statement->body =
-      parseBlock({QLatin1String("loop")}, errc::ExpectedLoop, QStringLiteral("'Loop'"));
+  statement->body = parseBlock({Keyword::Loop}, errc::ExpectedLoop, QStringLiteral("'Loop'"));
   --m_scope.doDepth;
   next();
-  if (current().isKeyword(QLatin1String("while")) || current().isKeyword(QLatin1String("until"))) {
+  if (current().isKeyword(Keyword::While) || current().isKeyword(Keyword::Until)) {
     if (statement->value) {
       fail(errc::ExpectedEndOfStatement, current());
     }
-    statement->until = current().isKeyword(QLatin1String("until"));
+    statement->until = current().isKeyword(Keyword::Until);
     statement->conditionFirst = false;
     next();
     statement->value = parseExpression();
@@ -584,8 +618,7 @@ StatementPtr Parser::parseWhile() {
   statement->value = parseExpression();
   expectEndOfStatement();
   ++m_scope.doDepth;
-  statement->body =
-      parseBlock({QLatin1String("wend")}, errc::ExpectedWend, QStringLiteral("'Wend'"));
+  statement->body = parseBlock({Keyword::Wend}, errc::ExpectedWend, QStringLiteral("'Wend'"));
   --m_scope.doDepth;
   next();
   return statement;
@@ -596,16 +629,16 @@ StatementPtr Parser::parseExit() {
   next();
   const Procedure* procedure = m_scope.procedure;
   bool valid = false;
-  if (acceptKeyword(QLatin1String("for"))) {
+  if (acceptKeyword(Keyword::For)) {
     statement->exitKind = Statement::ExitKind::For;
     valid = m_scope.forDepth > 0;
-  } else if (acceptKeyword(QLatin1String("do"))) {
+  } else if (acceptKeyword(Keyword::Do)) {
     statement->exitKind = Statement::ExitKind::Do;
     valid = m_scope.doDepth > 0;
-  } else if (acceptKeyword(QLatin1String("sub"))) {
+  } else if (acceptKeyword(Keyword::Sub)) {
     statement->exitKind = Statement::ExitKind::Sub;
     valid = procedure != nullptr && !procedure->isFunction;
-  } else if (acceptKeyword(QLatin1String("function"))) {
+  } else if (acceptKeyword(Keyword::Function)) {
     statement->exitKind = Statement::ExitKind::Function;
     valid = procedure != nullptr && procedure->isFunction;
   }
@@ -637,7 +670,7 @@ StatementPtr Parser::parseOnError() {
     failExpected(errc::SyntaxError, QStringLiteral("'Error'"), current());
   }
   if (acceptWord(QLatin1String("resume"))) {
-    expectKeyword(QLatin1String("next"), errc::ExpectedNext);
+    expectKeyword(Keyword::Next, errc::ExpectedNext);
   } else if (acceptWord(QLatin1String("goto"))) {
     const Token& zero = current();
     if (zero.type != Token::Type::Literal || !zero.literal.isNumber() ||
@@ -700,10 +733,10 @@ void Parser::parseProcedure(bool isFunction) {
     if (!acceptOperator(QLatin1String(")"))) {
       do {
         Procedure::Parameter parameter;
-        if (acceptKeyword(QLatin1String("byval"))) {
+        if (acceptKeyword(Keyword::ByVal)) {
           parameter.byRef = false;
         } else {
-          acceptKeyword(QLatin1String("byref"));
+          acceptKeyword(Keyword::ByRef);
         }
         const Token& parameterName = expectIdentifier();
         if (m_scope.declared.contains(parameterName.text)) {
@@ -724,33 +757,25 @@ void Parser::parseProcedure(bool isFunction) {
   expectEndOfStatement();
   const QString endWord =
       isFunction ? QStringLiteral("'End Function'") : QStringLiteral("'End Sub'");
-  procedure->body = parseBlock({QLatin1String("end")}, errc::ExpectedEnd, endWord);
+  procedure->body = parseBlock({Keyword::End}, errc::ExpectedEnd, endWord);
   next();
   if (isFunction) {
-    expectKeyword(QLatin1String("function"), errc::ExpectedFunction);
+    expectKeyword(Keyword::Function, errc::ExpectedFunction);
   } else {
-    expectKeyword(QLatin1String("sub"), errc::ExpectedSub);
+    expectKeyword(Keyword::Sub, errc::ExpectedSub);
   }
   m_scope = std::move(outer);
   m_program.procedures.push_back(std::move(procedure));
 }
 
 StatementPtr Parser::makeStatement(Statement::Kind kind, const Token& at) const {
-  auto statement = std::make_unique<Statement>();
-  statement->kind = kind;
-  statement->line = at.line;
-  statement->column = at.column;
-  return statement;
+  return nodeAt<Statement>(kind, at);
 }
 
 // ---- expressions ----
 
 ExprPtr Parser::makeNode(Expr::Kind kind, const Token& at) const {
-  auto node = std::make_unique<Expr>();
-  node->kind = kind;
-  node->line = at.line;
-  node->column = at.column;
-  return node;
+  return nodeAt<Expr>(kind, at);
 }
 
 ExprPtr Parser::makeBinary(Expr::Op op, ExprPtr left, ExprPtr right, const Token& at) const {
@@ -783,82 +808,31 @@ ExprPtr Parser::parseExpression() {
   return parseBinaryLevel(0);
 }
 
-Expr::Op Parser::classify(const Token& t, int level) {
-  switch (level) {
-  case 0:
-    return t.isKeyword(QLatin1String("imp")) ? Expr::Op::Imp : Expr::Op::None;
-  case 1:
-    return t.isKeyword(QLatin1String("eqv")) ? Expr::Op::Eqv : Expr::Op::None;
-  case 2:
-    return t.isKeyword(QLatin1String("xor")) ? Expr::Op::Xor : Expr::Op::None;
-  case 3:
-    return t.isKeyword(QLatin1String("or")) ? Expr::Op::Or : Expr::Op::None;
-  case 4:
-    return t.isKeyword(QLatin1String("and")) ? Expr::Op::And : Expr::Op::None;
-  case 6:
-    if (t.isKeyword(QLatin1String("is"))) {
-      return Expr::Op::Is;
-    }
-    if (t.type != Token::Type::Operator) {
-      return Expr::Op::None;
-    }
-    if (t.text == QLatin1String("=")) {
-      return Expr::Op::Equal;
-    }
-    if (t.text == QLatin1String("<>")) {
-      return Expr::Op::NotEqual;
-    }
-    if (t.text == QLatin1String("<")) {
-      return Expr::Op::Less;
-    }
-    if (t.text == QLatin1String(">")) {
-      return Expr::Op::Greater;
-    }
-    if (t.text == QLatin1String("<=")) {
-      return Expr::Op::LessEqual;
-    }
-    if (t.text == QLatin1String(">=")) {
-      return Expr::Op::GreaterEqual;
-    }
-    return Expr::Op::None;
-  case 7:
-    return t.isOperator(QLatin1String("&")) ? Expr::Op::Concat : Expr::Op::None;
-  case 8:
-    return t.isOperator(QLatin1String("+"))   ? Expr::Op::Add
-           : t.isOperator(QLatin1String("-")) ? Expr::Op::Subtract
-                                              : Expr::Op::None;
-  case 9:
-    return t.isKeyword(QLatin1String("mod")) ? Expr::Op::Modulo : Expr::Op::None;
-  case 10:
-    return t.isOperator(QLatin1String("\\")) ? Expr::Op::IntegerDivide : Expr::Op::None;
-  case 11:
-    return t.isOperator(QLatin1String("*"))   ? Expr::Op::Multiply
-           : t.isOperator(QLatin1String("/")) ? Expr::Op::Divide
-                                              : Expr::Op::None;
-  default:
-    return Expr::Op::None;
+Parser::BinaryOperator Parser::classify(const Token& token) {
+  if (token.type != Token::Type::Operator && token.type != Token::Type::Keyword) {
+    return {};
   }
+  for (const BinaryOperatorRow& row : BinaryOperators) {
+    const bool matches = row.keyword != Keyword::None
+                             ? token.isKeyword(row.keyword)
+                             : token.type == Token::Type::Operator && token.text == row.symbol;
+    if (matches) {
+      return {row.op, row.level};
+    }
+  }
+  return {};
 }
 
 Expr::Op Parser::binaryOperator(int level) const {
-  const Token& t = current();
-  return t.binaryLevel == level ? t.binaryOp : Expr::Op::None;
+  const BinaryOperator& classified = m_binary[m_pos];
+  return classified.level == level ? classified.op : Expr::Op::None;
 }
 
 void Parser::classifyOperators() {
-  constexpr int Levels = 12;
-  for (Token& token : m_tokens) {
-    if (token.type != Token::Type::Operator && token.type != Token::Type::Keyword) {
-      continue;
-    }
-    for (int level = 0; level < Levels; ++level) {
-      const Expr::Op op = classify(token, level);
-      if (op != Expr::Op::None) {
-        token.binaryOp = op;
-        token.binaryLevel = level;
-        break;
-      }
-    }
+  m_binary.clear();
+  m_binary.reserve(m_tokens.size());
+  for (const Token& token : m_tokens) {
+    m_binary.push_back(classify(token));
   }
 }
 
@@ -883,7 +857,7 @@ ExprPtr Parser::parseBinaryLevel(int level) {
 }
 
 ExprPtr Parser::parseNot() {
-  if (current().isKeyword(QLatin1String("not"))) {
+  if (current().isKeyword(Keyword::Not)) {
     NestingGuard guard(*this);
     const Token& at = current();
     next();
@@ -979,6 +953,26 @@ ExprPtr Parser::parsePostfix() {
   }
 }
 
+Value Parser::keywordLiteral(const Token& token) const {
+  switch (token.keyword) {
+  case Keyword::True:
+    return Value::boolean(true);
+  case Keyword::False:
+    return Value::boolean(false);
+  case Keyword::Empty:
+    return Value();
+  case Keyword::Null:
+    return Value::null();
+  case Keyword::Nothing:
+    return Value::nothing();
+  case Keyword::New:
+    fail(errc::SyntaxError, token,
+         QStringLiteral("Syntax error: 'New' is not available in layout files"));
+  default:
+    fail(errc::ExpectedExpression, token);
+  }
+}
+
 ExprPtr Parser::parsePrimary() {
   const Token& token = current();
   switch (token.type) {
@@ -997,20 +991,7 @@ ExprPtr Parser::parsePrimary() {
   }
   case Token::Type::Keyword: {
     ExprPtr node = makeNode(Expr::Kind::Literal, token);
-    if (token.text == QLatin1String("true") || token.text == QLatin1String("false")) {
-      node->literal = Value::boolean(token.text == QLatin1String("true"));
-    } else if (token.text == QLatin1String("empty")) {
-      node->literal = Value();
-    } else if (token.text == QLatin1String("null")) {
-      node->literal = Value::null();
-    } else if (token.text == QLatin1String("nothing")) {
-      node->literal = Value::nothing();
-    } else if (token.text == QLatin1String("new")) {
-      fail(errc::SyntaxError, token,
-           QStringLiteral("Syntax error: 'New' is not available in layout files"));
-    } else {
-      fail(errc::ExpectedExpression, token);
-    }
+    node->literal = keywordLiteral(token);
     next();
     return node;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "script/Expr.h"
+#include "script/Keyword.h"
 #include "script/Program.h"
 #include "script/Token.h"
 
@@ -46,10 +48,10 @@ class Parser {
 
   const Token& current() const { return m_tokens[m_pos]; }
   void next();
-  bool acceptKeyword(QLatin1String word);
+  bool acceptKeyword(Keyword word);
   bool acceptOperator(QLatin1String op);
   bool acceptWord(QLatin1String word);
-  void expectKeyword(QLatin1String word, int number);
+  void expectKeyword(Keyword word, int number);
   void expectOperator(QLatin1String op, int number);
   const Token& expectIdentifier();
   void expectEndOfStatement();
@@ -58,11 +60,14 @@ class Parser {
   [[noreturn]] void fail(int number, const Token& at, const QString& description = {}) const;
   [[noreturn]] void failExpected(int number, const QString& what, const Token& at) const;
 
-  Block parseBlock(std::initializer_list<QLatin1String> terminators, int eofNumber,
+  Block parseBlock(std::initializer_list<Keyword> terminators, int eofNumber,
                    const QString& eofWhat);
-  bool atTerminator(std::initializer_list<QLatin1String> terminators) const;
+  bool atTerminator(std::initializer_list<Keyword> terminators) const;
   StatementPtr parseStatement();
   StatementPtr parseKeywordStatement();
+  StatementPtr parseVisibility();
+  [[noreturn]] void failStrayKeyword(const Token& token) const;
+  bool atTopLevel() const;
   StatementPtr parseSimpleStatement();
   StatementPtr parseAssignment(Statement::Kind kind);
   StatementPtr parseDeclarations(Statement::Kind kind);
@@ -92,15 +97,22 @@ class Parser {
   ExprPtr parsePower();
   ExprPtr parsePostfix();
   ExprPtr parsePrimary();
+  Value keywordLiteral(const Token& token) const;
   std::vector<ExprPtr> parseArgumentList();
   ExprPtr makeNode(Expr::Kind kind, const Token& at) const;
   ExprPtr makeBinary(Expr::Op op, ExprPtr left, ExprPtr right, const Token& at) const;
   ExprPtr makeUnary(Expr::Op op, ExprPtr operand, const Token& at) const;
+  // Which binary operator a token is, and at which level it binds; found once per token.
+  struct BinaryOperator {
+    Expr::Op op = Expr::Op::None;
+    int level = -1;
+  };
   Expr::Op binaryOperator(int level) const;
   void classifyOperators();
-  static Expr::Op classify(const Token& token, int level);
+  static BinaryOperator classify(const Token& token);
 
   std::vector<Token> m_tokens;
+  std::vector<BinaryOperator> m_binary; // one per token
   std::size_t m_pos = 0;
   int m_nesting = 0;
   int m_singleLineIf = 0;
