@@ -48,6 +48,82 @@ inline const Setting ClientsMoved{
 
 // ---- Invoice loading and page ----
 
+// The page on screen. The shop's own captions: when set they replace the translated default as
+// they are, in either language.
+inline const Setting CaptionCode{
+    GeneralGroup, QStringLiteral("A4/A5 Código"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionSale{
+    GeneralGroup, QStringLiteral("A4/A5 Venta"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionDate{
+    GeneralGroup, QStringLiteral("A4/A5 Fecha"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionClient{
+    GeneralGroup, QStringLiteral("A4/A5 Cliente"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionSeller{
+    GeneralGroup, QStringLiteral("A4/A5 Vendedor"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionUnits{
+    GeneralGroup, QStringLiteral("A4/A5 Unidades"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionProductCode{
+    GeneralGroup, QStringLiteral("A4/A5 Código de Producto"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionProduct{
+    GeneralGroup, QStringLiteral("A4/A5 Producto"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionSubtotal{
+    GeneralGroup, QStringLiteral("A4/A5 Subtotal"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionTaxRate{
+    GeneralGroup, QStringLiteral("A4/A5 Imp (%)"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionTaxes{
+    GeneralGroup, QStringLiteral("A4/A5 Impuestos"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionTotal{
+    GeneralGroup, QStringLiteral("A4/A5 TOTAL"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionPaid{
+    GeneralGroup, QStringLiteral("A4/A5 Pagado"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionChange{
+    GeneralGroup, QStringLiteral("A4/A5 Cambio"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionPage{
+    GeneralGroup, QStringLiteral("A4/A5 Página"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionCarriedForward{
+    GeneralGroup, QStringLiteral("A4/A5 Suma y sigue"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionTaxIncluded{
+    GeneralGroup, QStringLiteral("A4/A5 IMP INCL"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionTaxBase{
+    GeneralGroup, QStringLiteral("A4/A5 Base"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionTaxBandRate{
+    GeneralGroup, QStringLiteral("A4/A5 %Imp"), SettingStore::Principal, {}, {}};
+inline const Setting CaptionTaxQuota{
+    GeneralGroup, QStringLiteral("A4/A5 Cuota Imp"), SettingStore::Principal, {}, {}};
+// Shown after the change amount.
+inline const Setting CurrencyAbbreviation{
+    GeneralGroup, QStringLiteral("ABREVIATURA MONEDA"), SettingStore::Principal, {}, {}};
+// Foot of the page: the word before a payment name, the refund text and the closing texts.
+inline const Setting PaymentWord{
+    GeneralGroup, QStringLiteral("PAGO"), SettingStore::Principal, {}, {}};
+inline const Setting RefundText{
+    GeneralGroup, QStringLiteral("DEVOLUCION"), SettingStore::Principal, {}, {}};
+inline const Setting PaymentDetailsText{
+    GeneralGroup, QStringLiteral("DESPEDIDA DETALLES"), SettingStore::Principal, {}, {}};
+inline const Setting ClosingText1{
+    GeneralGroup, QStringLiteral("DESPEDIDA A4A5 1"), SettingStore::Principal, {}, {}};
+inline const Setting ClosingText2{
+    GeneralGroup, QStringLiteral("DESPEDIDA A4A5 2"), SettingStore::Principal, {}, {}};
+// "N" prints the client block, or the company block, in regular type.
+inline const Setting ClientBlockBold{
+    GeneralGroup, QStringLiteral("DATOS CLIENTE NEGRITA"), SettingStore::Principal, {}, {}};
+inline const Setting CompanyBlockBold{
+    GeneralGroup, QStringLiteral("DATOS EMPRESA NEGRITA"), SettingStore::Principal, {}, {}};
+// The logo's printer driver when the data folder's logo file names none.
+inline const Setting LogoPrinterDriver{
+    GeneralGroup, QStringLiteral("IMPRESORA DRIVER LOGO"), SettingStore::Profile, {}, {}};
+// How far the shop moved the lines grid down, in twips; replayed in whole 120-twip steps.
+inline const Setting GridTopOffset{
+    GeneralGroup, QStringLiteral("TOP GRID"), SettingStore::Profile, {}, {}};
+// TicketBAI: the data sub-folder of the QR pictures, their printed size ("2" or "4" a third,
+// "3" a half) and the caption of a provisional copy.
+inline const Setting TicketBaiFolder{
+    GeneralGroup, QStringLiteral("TBAI SUBCARPETA"), SettingStore::Principal, {}, {}};
+inline const Setting TicketBaiQrSize{
+    GeneralGroup, QStringLiteral("TBAI QR TAMANO A4A5"), SettingStore::Principal, {}, {}};
+inline const Setting TicketBaiProvisionalCaption{
+    GeneralGroup, QStringLiteral("TBAI EXE RESGUARDO"), SettingStore::Principal, {}, {}};
+
 // ---- Printing ----
 
 } // namespace services::settings
