@@ -6,7 +6,8 @@ namespace {
 
 bool takesValue(const QString& name) {
   return name == QStringLiteral("--app-dir") || name == QStringLiteral("--windows-dir") ||
-         name == QStringLiteral("--answers") || name == QStringLiteral("--pdf");
+         name == QStringLiteral("--answers") || name == QStringLiteral("--pdf") ||
+         name == QStringLiteral("--page-json");
 }
 
 void assignValue(AppOptions& options, const QString& name, const QString& value) {
@@ -16,6 +17,8 @@ void assignValue(AppOptions& options, const QString& name, const QString& value)
     options.windowsFolder = value;
   } else if (name == QStringLiteral("--pdf")) {
     options.pdfFile = value;
+  } else if (name == QStringLiteral("--page-json")) {
+    options.pageJsonPath = value;
   } else {
     options.answers = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QString& answer : options.answers) {
@@ -49,7 +52,12 @@ std::expected<AppOptions, QString> AppOptions::parse(const QStringList& argument
         if (equals < 0 && i + 1 >= arguments.size()) {
           return std::unexpected(QStringLiteral("falta el valor de la opción %1").arg(name));
         }
-        assignValue(options, name, equals < 0 ? arguments.at(++i) : argument.mid(equals + 1));
+        const QString value = equals < 0 ? arguments.at(++i) : argument.mid(equals + 1);
+        if (value.isEmpty()) {
+          // An empty folder would silently mean the current one, with whatever store lies there.
+          return std::unexpected(QStringLiteral("la opción %1 no puede quedar vacía").arg(name));
+        }
+        assignValue(options, name, value);
       } else {
         return std::unexpected(QStringLiteral("opción desconocida: %1").arg(argument));
       }
@@ -80,6 +88,7 @@ QString AppOptions::usage() {
       "  --answers LISTA    respuestas a las preguntas en --batch, separadas por comas "
       "(Si,No,...)\n"
       "  --pdf FICHERO      en --batch, escribe la factura en este PDF\n"
+      "  --page-json FICHERO  escribe la página de la factura, ya cargada, en este JSON\n"
       "  --help             muestra esta ayuda\n"
       "  --version          muestra la versión\n"
       "\n"

@@ -15,6 +15,7 @@ struct AppOptions {
   bool batch = false;                       // --batch
   QStringList answers;                      // --answers Si,No,...
   std::optional<QString> pdfFile;           // --pdf
+  std::optional<QString> pageJsonPath;      // --page-json: the loaded page as JSON, in any run
   bool showHelp = false;
   bool showVersion = false;
   QString fields;

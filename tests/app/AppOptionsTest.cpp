@@ -8,7 +8,8 @@ TEST(AppOptions, OptionsComeBeforeTheFields) {
   const auto options = AppOptions::parse(
       {QStringLiteral("--app-dir"), QStringLiteral("/tienda"), QStringLiteral("--windows-dir=/win"),
        QStringLiteral("--batch"), QStringLiteral("--answers"), QStringLiteral("Si, No,Si"),
-       QStringLiteral("--pdf"), QStringLiteral("/tmp/f.pdf"), QStringLiteral("SINCLAVE||S")});
+       QStringLiteral("--pdf"), QStringLiteral("/tmp/f.pdf"),
+       QStringLiteral("--page-json=/tmp/p.json"), QStringLiteral("SINCLAVE||S")});
   ASSERT_TRUE(options.has_value()) << options.error().toStdString();
   EXPECT_EQ(options->applicationFolder, QStringLiteral("/tienda"));
   EXPECT_EQ(options->windowsFolder, QStringLiteral("/win"));
@@ -16,6 +17,7 @@ TEST(AppOptions, OptionsComeBeforeTheFields) {
   EXPECT_EQ(options->answers,
             (QStringList{QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Si")}));
   EXPECT_EQ(options->pdfFile, QStringLiteral("/tmp/f.pdf"));
+  EXPECT_EQ(options->pageJsonPath, QStringLiteral("/tmp/p.json"));
   EXPECT_EQ(options->fields, QStringLiteral("SINCLAVE||S"));
 }
 
@@ -34,6 +36,12 @@ TEST(AppOptions, UsageErrorsAreExplained) {
       {QStringLiteral("--app-dir")},
       {QStringLiteral("a|b"), QStringLiteral("c|d")},
       {QStringLiteral("--batch=yes")},
+      // An empty folder would mean the current one and whatever store lies there.
+      {QStringLiteral("--app-dir"), QString(), QStringLiteral("x")},
+      {QStringLiteral("--app-dir="), QStringLiteral("x")},
+      {QStringLiteral("--windows-dir="), QStringLiteral("x")},
+      {QStringLiteral("--page-json"), QString(), QStringLiteral("x")},
+      {QStringLiteral("--pdf="), QStringLiteral("x")},
   };
   for (const QStringList& arguments : bad) {
     const auto options = AppOptions::parse(arguments);
