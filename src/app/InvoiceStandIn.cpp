@@ -1,12 +1,12 @@
 #include "app/InvoiceStandIn.h"
 
 #include "services/Dialogs.h"
-#include "services/text/GeneralTranslation.h"
+#include "services/store/SaleLookup.h"
 #include "services/store/Store.h"
+#include "services/text/GeneralTranslation.h"
 
 #include <QDialog>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace app {
@@ -15,24 +15,27 @@ InvoiceStandIn::InvoiceStandIn(const services::Store& store, const services::Run
                                services::Dialogs& dialogs)
     : m_store(store), m_run(run), m_dialogs(dialogs) {}
 
-bool InvoiceStandIn::loadSale() {
+ExitCode InvoiceStandIn::loadSale() {
   if (m_run.keyMode != QStringLiteral("1") && m_run.keyMode != QStringLiteral("4")) {
-    return false; // other key modes name no sale
+    return ExitCode::Ok; // other key modes name no sale and show an empty page
   }
   const auto code = services::wholeNumber(m_run.saleCode);
-  bool found = false;
-  if (code) {
-    QSqlQuery query(m_store.principal().database());
-    query.prepare(QStringLiteral("SELECT Codigo FROM Facturas WHERE Codigo = ?"));
-    query.addBindValue(*code);
-    found = query.exec() && query.next();
-  }
+  const auto found =
+      code ? services::SaleExists(m_store.principal(), *code) : std::expected<bool, QString>(false);
   if (!found) {
+    m_dialogs.message(services::MessageKind::Critical, QString(),
+                      services::TraducirGeneral(QStringLiteral("No se pudo leer la venta."),
+                                                m_run.portugueseMode) +
+                          QStringLiteral("\r\n\r\n") + found.error());
+    return ExitCode::StoreUnavailable;
+  }
+  if (!*found) {
     m_dialogs.message(services::MessageKind::Information, QString(),
                       services::TraducirGeneral(QStringLiteral("No existe el ticket indicado."),
                                                 m_run.portugueseMode));
+    return ExitCode::Failure;
   }
-  return found;
+  return ExitCode::Ok;
 }
 
 void InvoiceStandIn::showWindow() {

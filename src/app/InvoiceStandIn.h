@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ExitCode.h"
 #include "services/RunSettings.h"
 
 namespace services {
@@ -17,8 +18,10 @@ class InvoiceStandIn {
   InvoiceStandIn(const services::Store& store, const services::RunSettings& run,
                  services::Dialogs& dialogs);
 
-  // Whether the sale named by field 15 exists; tells the operator when it does not.
-  bool loadSale();
+  // Finds the sale named by field 15: Ok when it exists (or the key mode names none); Failure when
+  // it does not, the operator told "No existe el ticket indicado."; StoreUnavailable when the store
+  // cannot say, the operator told why.
+  ExitCode loadSale();
   void showWindow();
 
  private:

@@ -1,15 +1,13 @@
 #include "services/ProfileFile.h"
 
-#include "codepage/ShopText.h"
 #include "services/FileLookup.h"
+#include "services/ShopTextFile.h"
 
-#include <QFile>
+#include <QList>
 
 namespace services {
 
 namespace {
-
-constexpr qsizetype ValueCapacity = 127;
 
 QString unquote(const QString& value) {
   if (value.size() >= 2 &&
@@ -23,11 +21,15 @@ QString unquote(const QString& value) {
 } // namespace
 
 ProfileFile ProfileFile::load(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return {};
+  return read(path).value_or(ProfileFile());
+}
+
+std::expected<ProfileFile, QString> ProfileFile::read(const QString& path) {
+  const auto text = ReadShopTextFile(path);
+  if (!text) {
+    return std::unexpected(text.error());
   }
-  return fromText(codepage::DecodeShopText(file.readAll()));
+  return fromText(*text);
 }
 
 ProfileFile ProfileFile::fromText(const QString& text) {
@@ -55,7 +57,7 @@ QString ProfileFile::value(const QString& section, const QString& key,
     if (equals < 0 || line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0) {
       continue;
     }
-    return unquote(line.mid(equals + 1).trimmed().toString()).left(ValueCapacity).trimmed();
+    return unquote(line.mid(equals + 1).trimmed().toString()).trimmed();
   }
   return fallback.trimmed();
 }

@@ -3,10 +3,10 @@
 #include "services/Dialogs.h"
 #include "services/FileLookup.h"
 #include "services/ProfileFile.h"
-#include "codepage/ShopText.h"
+#include "services/ShopTextFile.h"
 #include "services/text/TextFields.h"
 
-#include <QFile>
+#include <QStringList>
 
 namespace startup {
 
@@ -17,12 +17,12 @@ const QString MarkerFileName = QStringLiteral("LX7S5QXL.OCX");
 const QString ProfileName = QStringLiteral("QBX.INI");
 const QString PathSection = QStringLiteral("PATH");
 
-QStringList readSettingsLines(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return {};
+std::expected<QStringList, QString> readSettingsLines(const QString& path) {
+  const auto read = services::ReadShopTextFile(path);
+  if (!read) {
+    return std::unexpected(read.error());
   }
-  QString text = codepage::DecodeShopText(file.readAll());
+  QString text = *read;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QStringList lines = text.split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.last().isEmpty()) {
@@ -31,8 +31,9 @@ QStringList readSettingsLines(const QString& path) {
   return lines.mid(0, 5);
 }
 
-void applySettingsFile(services::ConnectionSettings& settings, const QString& path,
-                       const SqlPasswordDefaults& defaults) {
+std::expected<void, QString> applySettingsFile(services::ConnectionSettings& settings,
+                                               const QString& path,
+                                               const SqlPasswordDefaults& defaults) {
   settings.isSqlServer = true;
   settings.sqlPassword = defaults.settingsFilePassword;
   QString* const targets[] = {&settings.sqlServer, &settings.accessMode, &settings.sqlPassword,
@@ -40,11 +41,31 @@ void applySettingsFile(services::ConnectionSettings& settings, const QString& pa
   const QString fallbacks[] = {QStringLiteral("SERVER\\SQLEXPRESS"), QStringLiteral("WINDOWS"),
                                defaults.settingsFilePassword, QStringLiteral("QBX"),
                                QStringLiteral("DATA")};
-  const QStringList lines = readSettingsLines(path);
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString value = lines.at(i).trimmed();
+  const auto lines = readSettingsLines(path);
+  if (!lines) {
+    return std::unexpected(lines.error());
+  }
+  for (qsizetype i = 0; i < lines->size(); ++i) {
+    const QString value = lines->at(i).trimmed();
     *targets[i] = value.isEmpty() ? fallbacks[i] : value;
   }
+  return {};
+}
+
+// QBX.INI of the Windows folder; a missing file reads as empty (the missing server is reported
+// then), one that exists but cannot be read is named.
+std::expected<services::ProfileFile, QString> readMainProfile(const QString& windowsFolder) {
+  const auto path = services::FindEntryNoCase(windowsFolder, ProfileName);
+  if (!path) {
+    return services::ProfileFile();
+  }
+  return services::ProfileFile::read(*path);
+}
+
+std::unexpected<SettingsFailure> unreadable(services::Dialogs& dialogs, const QString& reason) {
+  const QString text = QStringLiteral("No se pudo leer el fichero de configuración ") + reason;
+  dialogs.message(services::MessageKind::Critical, QString(), text);
+  return std::unexpected(SettingsFailure{text});
 }
 
 QString missingServerMessage() {
@@ -77,19 +98,23 @@ ReadConnectionSettings(const QString& applicationFolder, const QString& windowsF
     return settings;
   }
   settings.sqlPassword = defaults.markerFilePassword;
-  if (const auto path = services::FindFileNoCase(applicationFolder, SettingsFileName)) {
-    applySettingsFile(settings, *path, defaults);
+  if (const auto path = services::FindEntryNoCase(applicationFolder, SettingsFileName)) {
+    if (const auto applied = applySettingsFile(settings, *path, defaults); !applied) {
+      return unreadable(dialogs, applied.error());
+    }
   } else if (services::MarkerFileExists(applicationFolder, MarkerFileName)) {
     settings.isSqlServer = true;
-    settings.sqlServer = services::ReadProfileString(windowsFolder, ProfileName, PathSection,
-                                                     QStringLiteral("SERVER"));
+    const auto profile = readMainProfile(windowsFolder);
+    if (!profile) {
+      return unreadable(dialogs, profile.error());
+    }
+    settings.sqlServer = profile->value(PathSection, QStringLiteral("SERVER"));
     if (settings.sqlServer.isEmpty()) {
       dialogs.message(services::MessageKind::Critical, QString(), missingServerMessage());
       return std::unexpected(SettingsFailure{QStringLiteral("SERVER no indicado en QBX.INI")});
     }
     settings.accessMode =
-        services::ReadProfileString(windowsFolder, ProfileName, PathSection,
-                                    QStringLiteral("ACCESO"), QStringLiteral("WINDOWS"));
+        profile->value(PathSection, QStringLiteral("ACCESO"), QStringLiteral("WINDOWS"));
     if (settings.accessMode.isEmpty()) {
       settings.accessMode = QStringLiteral("WINDOWS");
     }

@@ -22,12 +22,27 @@ std::expected<services::StoreFolders, QString> ReadStoreFolders(const QString& w
     return std::unexpected(QStringLiteral("El nombre del fichero de configuración no es válido: ") +
                            profileFileName);
   }
+  const auto path = services::FindEntryNoCase(windowsFolder, profileFileName);
+  if (!path) {
+    return std::unexpected(
+        QStringLiteral("No se encontró el fichero de configuración %1 en la carpeta %2.")
+            .arg(profileFileName, windowsFolder));
+  }
+  const auto profile = services::ProfileFile::read(*path);
+  if (!profile) {
+    return std::unexpected(QStringLiteral("No se pudo leer el fichero de configuración ") +
+                           profile.error());
+  }
   const QString section = QStringLiteral("PATH");
   services::StoreFolders folders;
-  folders.dataFolder = services::ReadProfileString(windowsFolder, profileFileName, section,
-                                                   QStringLiteral("DATABASE"));
-  folders.workFolder = services::ReadProfileString(windowsFolder, profileFileName, section,
-                                                   QStringLiteral("WORK"), DefaultWorkFolder());
+  folders.dataFolder = profile->value(section, QStringLiteral("DATABASE"));
+  folders.workFolder = profile->value(section, QStringLiteral("WORK"), DefaultWorkFolder());
+  if (folders.dataFolder.isEmpty()) {
+    // The shop's stores live in the data folder; an empty one would mean the current folder.
+    return std::unexpected(QStringLiteral("El fichero de configuración %1 no indica la carpeta de "
+                                          "datos (clave DATABASE de la sección [PATH]).")
+                               .arg(*path));
+  }
   return folders;
 }
 

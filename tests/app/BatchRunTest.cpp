@@ -1,10 +1,14 @@
 #include "support/TempShop.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -92,4 +96,64 @@ TEST(BatchRun, BadCommandLines) {
                saleFields(QStringLiteral("SINCLAVE"), QStringLiteral("125 OR 1=1"))});
   EXPECT_EQ(notANumber.exitCode, 0);
   EXPECT_TRUE(notANumber.errors.contains(QStringLiteral("No existe el ticket indicado.")));
+}
+
+namespace {
+
+// A SQL Server that accepts connections and never answers; everything it receives is kept.
+constexpr const char* SilentServer = R"(
+import socket, sys, threading
+listener = socket.socket()
+listener.bind(("127.0.0.1", 0))
+listener.listen(8)
+print(listener.getsockname()[1], flush=True)
+def keep(connection):
+    while True:
+        data = connection.recv(65536)
+        if not data:
+            return
+        sys.stdout.buffer.write(data.hex().encode() + b"\n")
+        sys.stdout.flush()
+while True:
+    connection, _ = listener.accept()
+    threading.Thread(target=keep, args=(connection,), daemon=True).start()
+)";
+
+} // namespace
+
+TEST(BatchRun, ASqlServerThatNeverAnswersEndsTheRunQuicklyWithoutThePassword) {
+  QProcess server;
+  server.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(SilentServer)});
+  ASSERT_TRUE(server.waitForStarted(5000)) << "python3 is needed for this test";
+  ASSERT_TRUE(server.waitForReadyRead(5000));
+  const QByteArray port = server.readLine().trimmed();
+  ASSERT_FALSE(port.isEmpty());
+
+  QTemporaryDir shop;
+  const QByteArray password = "Xq7-secreto";
+  QFile settingsFile(shop.filePath(QStringLiteral("LX7S5QXLs.OCX")));
+  ASSERT_TRUE(settingsFile.open(QIODevice::WriteOnly));
+  settingsFile.write("127.0.0.1," + port + "\r\nSQL\r\n" + password + "\r\n");
+  settingsFile.close();
+
+  QElapsedTimer timer;
+  timer.start();
+  const RunResult run = runTool(
+      {QStringLiteral("--batch"), QStringLiteral("--app-dir"), shop.path(), saleFields(QString())});
+  const qint64 elapsed = timer.elapsed();
+  server.kill();
+  server.waitForFinished();
+  const QByteArray received = QByteArray::fromHex(server.readAllStandardOutput().replace('\n', ""));
+
+  EXPECT_EQ(run.exitCode, 4) << run.errors.toStdString();
+  EXPECT_LT(elapsed, 6000);
+  std::printf("silent server: run ended after %lld ms\n", static_cast<long long>(elapsed));
+  EXPECT_FALSE(received.isEmpty()) << "the tool never reached the listener";
+  EXPECT_FALSE(received.contains(password));
+  const QString passwordText = QString::fromLatin1(password);
+  EXPECT_FALSE(received.contains(
+      QByteArray(reinterpret_cast<const char*>(passwordText.utf16()), passwordText.size() * 2)));
+  EXPECT_FALSE(run.errors.contains(QString::fromLatin1(password)));
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("127.0.0.1,") + QString::fromLatin1(port)))
+      << run.errors.toStdString();
 }

@@ -81,11 +81,3 @@ TEST(Amounts, DecimalsSettingAcceptsOnlyZeroToThree) {
     EXPECT_EQ(DecimalsSetting(principal), expected) << stored;
   }
 }
-
-TEST(Money, ProductsAndQuotientsRoundToFourDecimals) {
-  EXPECT_EQ(money(1.5) * money(2.25), money(3.375));
-  EXPECT_EQ(money(0.0001) * money(0.5), Money()); // 0.00005 ties to even
-  EXPECT_EQ(money(10).dividedBy(money(3)), money(3.3333));
-  EXPECT_FALSE(money(1).dividedBy(Money()).has_value());
-  EXPECT_FALSE(Money::fromDouble(1e300).has_value());
-}

@@ -1,4 +1,5 @@
 #include "services/store/ConfigStore.h"
+#include "services/store/SettingsCatalogue.h"
 #include "support/TempShop.h"
 
 #include <QSqlQuery>
@@ -44,8 +45,51 @@ TEST(ConfigStore, SetConfigValueAddsOrUpdatesOneRow) {
   SetConfigValue(principal, group, QStringLiteral("ALTO"), QStringLiteral("D'Artagnan"));
   EXPECT_EQ(GetConfigValue(principal, group, QStringLiteral("ALTO")), QStringLiteral("D'Artagnan"));
   EXPECT_EQ(rowCount(principal, group, QStringLiteral("ALTO")), 1);
-  // Names are compared exactly: another case is another setting.
-  EXPECT_EQ(GetConfigValue(principal, group, QStringLiteral("alto")), QString());
+  // The shop's engines compare names without regard to case: "alto" is the same setting.
+  EXPECT_EQ(GetConfigValue(principal, group, QStringLiteral("alto")), QStringLiteral("D'Artagnan"));
+  SetConfigValue(principal, group.toLower(), QStringLiteral("alto"), QStringLiteral("800"));
+  EXPECT_EQ(GetConfigValue(principal, group, QStringLiteral("ALTO")), QStringLiteral("800"));
+  EXPECT_EQ(rowCount(principal, group, QStringLiteral("ALTO")), 1);
+  EXPECT_EQ(rowCount(principal, group.toLower(), QStringLiteral("alto")), 0);
+}
+
+TEST(ConfigStore, NamesMatchWithoutRegardToCaseAccentedLettersIncluded) {
+  testing_support::TempShop shop;
+  const StoreConnection& principal = shop.store().principal();
+  QSqlQuery write(principal.database());
+  ASSERT_TRUE(write.exec(QStringLiteral("UPDATE Config SET Grupo = 'claves', Variable = "
+                                        "'administrador' WHERE Grupo = 'CLAVES'")));
+  ASSERT_TRUE(write.exec(QStringLiteral("INSERT INTO Config (Grupo, Variable, Valor) VALUES "
+                                        "('personalización general', 'tamaño_x%', '7')")));
+  EXPECT_EQ(
+      ReadConfigValue(principal, settings::AdministratorPassword).value_or(QStringLiteral("?")),
+      QStringLiteral("1234"));
+  EXPECT_EQ(rowCount(principal, QStringLiteral("CLAVES"), QStringLiteral("ADMINISTRADOR")), 0);
+  EXPECT_EQ(GetConfigValue(principal, QStringLiteral("PERSONALIZACIÓN GENERAL"),
+                           QStringLiteral("TAMAÑO_X%")),
+            QStringLiteral("7"));
+  // Wildcards of the narrowing pattern stand for themselves, and a different accent is a
+  // different name, as in the shop's engines.
+  EXPECT_EQ(GetConfigValue(principal, QStringLiteral("PERSONALIZACIÓN GENERAL"),
+                           QStringLiteral("TAMAÑOAXB")),
+            QString());
+  EXPECT_EQ(GetConfigValue(principal, QStringLiteral("PERSONALIZACION GENERAL"),
+                           QStringLiteral("TAMAÑO_X%")),
+            QString());
+}
+
+TEST(ConfigStore, AMissingRowThatCannotBeAddedIsAnErrorNotAnEmptyValue) {
+  testing_support::TempShop shop;
+  const StoreConnection& principal = shop.store().principal();
+  QSqlQuery write(principal.database());
+  ASSERT_TRUE(write.exec(QStringLiteral("DELETE FROM Config WHERE Grupo = 'CLAVES'")));
+  ASSERT_TRUE(write.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Config BEGIN "
+                                        "SELECT RAISE(ABORT, 'store refuses writes'); END")));
+  const auto read = ReadConfigValue(principal, settings::AdministratorPassword);
+  ASSERT_FALSE(read.has_value());
+  EXPECT_TRUE(read.error().contains(QStringLiteral("store refuses writes")))
+      << read.error().toStdString();
+  EXPECT_EQ(GetConfigValue(principal, settings::AdministratorPassword), QString());
 }
 
 TEST(ConfigStore, ReadingAStoreThatIsNotOpenReportsInsteadOfInventingAValue) {
@@ -60,7 +104,10 @@ TEST(ConfigStore, AStoreWithoutTheSettingsTableReadsEmpty) {
   testing_support::TempShop shop;
   // Clients live in the data store, which has no settings table.
   const auto read = ReadConfigValue(shop.store().data(), QStringLiteral("A"), QStringLiteral("B"));
-  EXPECT_FALSE(read.has_value());
+  ASSERT_FALSE(read.has_value());
+  // The reason names the table and what is wrong, not a parameter count.
+  EXPECT_TRUE(read.error().contains(QStringLiteral("Config"))) << read.error().toStdString();
+  EXPECT_TRUE(read.error().contains(QStringLiteral("no such table"))) << read.error().toStdString();
 }
 
 TEST(ConfigStore, ANewRowHoldsTextNeverNull) {

@@ -1,5 +1,6 @@
 #include "services/ProfileFile.h"
 #include "services/FileLookup.h"
+#include "services/ShopTextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,11 +33,11 @@ TEST(ProfileFile, ReadsAsWindowsDoes) {
               QString::fromUtf8(c.expected))
         << c.section << "/" << c.key;
   }
-  const QString longValue(300, QLatin1Char('x'));
+  // Deep data folders are longer than the old 127-character buffer: read the whole value.
+  const QString longValue = QStringLiteral("/srv/") + QString(300, QLatin1Char('x'));
   EXPECT_EQ(ProfileFile::fromText(QStringLiteral("[A]\nB=") + longValue)
-                .value(QStringLiteral("A"), QStringLiteral("B"))
-                .size(),
-            127);
+                .value(QStringLiteral("A"), QStringLiteral("B")),
+            longValue);
 }
 
 TEST(ProfileFile, FilesAreFoundWithoutRegardToCaseButNeverOutsideTheFolder) {
@@ -69,4 +70,25 @@ TEST(ProfileFile, FileInTheWindowsCodePageKeepsTheEuroSign) {
   EXPECT_EQ(
       ProfileFile::load(file.fileName()).value(QStringLiteral("PATH"), QStringLiteral("WORK")),
       QStringLiteral(u"C:\\caja € “tienda”"));
+}
+
+TEST(ProfileFile, OnlyRegularFilesOfAReasonableSizeAreRead) {
+  QTemporaryDir dir;
+  // Found without regard to case, a link to an endless device must not be taken for QBX.INI.
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("qbx.ini"))));
+  EXPECT_FALSE(FindFileNoCase(dir.path(), QStringLiteral("QBX.INI")));
+  const auto device = ProfileFile::read(dir.filePath(QStringLiteral("qbx.ini")));
+  ASSERT_FALSE(device.has_value());
+  EXPECT_TRUE(device.error().contains(QStringLiteral("qbx.ini"))) << device.error().toStdString();
+
+  QFile huge(dir.filePath(QStringLiteral("huge.ini")));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(huge.resize(ShopTextFileLimit + 1));
+  huge.close();
+  const auto tooBig = ProfileFile::read(huge.fileName());
+  ASSERT_FALSE(tooBig.has_value());
+  EXPECT_TRUE(tooBig.error().contains(QStringLiteral("huge.ini")));
+
+  const auto missing = ProfileFile::read(dir.filePath(QStringLiteral("none.ini")));
+  EXPECT_FALSE(missing.has_value());
 }

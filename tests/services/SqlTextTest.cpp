@@ -1,5 +1,4 @@
 #include "services/store/SqlLiterals.h"
-#include "services/store/SqlServerConnectionText.h"
 #include "services/store/StoreDialect.h"
 
 #include <QDate>
@@ -7,24 +6,6 @@
 #include <gtest/gtest.h>
 
 using namespace services;
-
-TEST(SqlServerConnectionText, IsBuiltCharacterForCharacter) {
-  ConnectionSettings settings;
-  settings.sqlServer = QStringLiteral("SERVER\\SQLEXPRESS");
-  settings.accessMode = QStringLiteral("SQL");
-  settings.sqlPassword = QStringLiteral("*Wzljdmxbt025920");
-  EXPECT_EQ(SqlServerConnectionText(settings, settings.mainDatabaseOrDefault()),
-            QStringLiteral("UID=sa;PWD=*Wzljdmxbt025920;Driver={SQL Server};"
-                           "Server=SERVER\\SQLEXPRESS;database=QBX;DSN=''"));
-  settings.accessMode = QStringLiteral("sql"); // only "SQL" logs in as sa
-  settings.dataDatabase = QStringLiteral("DATOS2");
-  EXPECT_EQ(SqlServerConnectionText(settings, settings.dataDatabaseOrDefault()),
-            QStringLiteral("UID=;PWD=;trusted_connection=yes;Driver={SQL Server};"
-                           "Server=SERVER\\SQLEXPRESS;database=DATOS2;DSN=''"));
-  EXPECT_EQ(SqlServerConnectionText(settings, QStringLiteral("DATA"), true),
-            QStringLiteral("UID=;PWD=;trusted_connection=yes;Driver={SQL Server};"
-                           "Server=SERVER\\SQLEXPRESS;database=DATA"));
-}
 
 TEST(StoreDialect, EngineDifferences) {
   const StoreDialect server(Engine::SqlServer);

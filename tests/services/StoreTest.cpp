@@ -39,21 +39,22 @@ TEST(Store, AMissingStoreFileIsNamedAndNeverCreated) {
 }
 
 TEST(Store, ADamagedStoreFileIsRefusedAndLeftAsItWas) {
-  testing_support::TempShop shop;
-  const QString path = shop.path(QStringLiteral("master.sqlite"));
-  const QByteArray garbage(4096, 'x');
-  {
+  for (const QByteArray& garbage : {QByteArray(4096, 'x'), QByteArray()}) {
+    testing_support::TempShop shop;
+    const QString path = shop.path(QStringLiteral("master.sqlite"));
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(garbage);
+    }
+    Store store;
+    const auto opened = store.open(shop.settings(), shop.folders());
+    ASSERT_FALSE(opened.has_value()) << "file of " << garbage.size() << " bytes";
+    EXPECT_EQ(opened.error().connection, QStringLiteral("cnMaster"));
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(garbage);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), garbage);
   }
-  Store store;
-  const auto opened = store.open(shop.settings(), shop.folders());
-  ASSERT_FALSE(opened.has_value());
-  EXPECT_EQ(opened.error().connection, QStringLiteral("cnMaster"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), garbage);
 }
 
 TEST(Store, AnUnsetDataFolderIsAnErrorNotTheCurrentFolder) {

@@ -108,3 +108,35 @@ TEST_F(ConnectionSettingsReaderTest, DefaultPasswordsAreSettings) {
   const SqlPasswordDefaults unset = SqlPasswordDefaults::load(windowsFolder.path());
   EXPECT_EQ(unset.markerFilePassword, QStringLiteral("redurara"));
 }
+
+TEST_F(ConnectionSettingsReaderTest, FilesSavedAsUnicodeByNotepadAreRecognised) {
+  const QString lines = QStringLiteral("127.0.0.1,1\r\nSQL\r\n");
+  QByteArray littleEndian("\xFF\xFE", 2);
+  littleEndian.append(reinterpret_cast<const char*>(lines.utf16()), lines.size() * 2);
+  write(appFolder, QStringLiteral("LX7S5QXLs.OCX"), littleEndian);
+  EXPECT_EQ(read().sqlServer, QStringLiteral("127.0.0.1,1"));
+
+  ASSERT_TRUE(QFile::remove(appFolder.filePath(QStringLiteral("LX7S5QXLs.OCX"))));
+  write(appFolder, QStringLiteral("LX7S5QXL.OCX"), QByteArray());
+  const QString profile = QStringLiteral("[PATH]\r\nSERVER=TIENDA\\SQL\r\n");
+  QByteArray bigEndian("\xFE\xFF", 2);
+  for (const QChar c : profile) {
+    bigEndian.append(static_cast<char>(c.unicode() >> 8));
+    bigEndian.append(static_cast<char>(c.unicode() & 0xFF));
+  }
+  write(windowsFolder, QStringLiteral("QBX.INI"), bigEndian);
+  EXPECT_EQ(read().sqlServer, QStringLiteral("TIENDA\\SQL"));
+}
+
+TEST_F(ConnectionSettingsReaderTest, ASettingsFileThatIsNoRegularFileIsNamedNotRead) {
+  // A link to an endless device would exhaust memory if it were read whole.
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), appFolder.filePath(QStringLiteral("x"))));
+  ASSERT_TRUE(QFile::rename(appFolder.filePath(QStringLiteral("x")),
+                            appFolder.filePath(QStringLiteral("LX7S5QXLs.OCX"))));
+  const auto settings =
+      ReadConnectionSettings(appFolder.path(), windowsFolder.path(), defaults, dialogs);
+  ASSERT_FALSE(settings.has_value());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.shown[0].prompt.contains(QStringLiteral("LX7S5QXLs.OCX")))
+      << dialogs.shown[0].prompt.toStdString();
+}

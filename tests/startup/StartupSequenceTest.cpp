@@ -4,6 +4,7 @@
 #include "support/TempShop.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,4 +57,23 @@ TEST(StartupSequence, AnUnreadablePasswordKeepsTheGateShut) {
   EXPECT_EQ(dialogs.shown[0].kind, services::MessageKind::Critical);
   EXPECT_TRUE(dialogs.shown[0].prompt.contains(QStringLiteral("qbx.sqlite")));
   EXPECT_FALSE(QFile::exists(empty.filePath(QStringLiteral("qbx.sqlite"))));
+}
+
+TEST(StartupSequence, APasswordRowThatCannotBeCreatedKeepsTheGateShut) {
+  testing_support::TempShop shop;
+  {
+    QSqlQuery write(shop.store().principal().database());
+    ASSERT_TRUE(write.exec(QStringLiteral("DELETE FROM Config WHERE Grupo = 'CLAVES'")));
+    ASSERT_TRUE(write.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Config BEGIN "
+                                          "SELECT RAISE(ABORT, 'store refuses writes'); END")));
+  }
+  shop.store().close();
+  testing_support::FakeDialogs dialogs;
+  dialogs.keypadEntries = {QString()}; // an empty entry must not pass for a missing password
+  EXPECT_EQ(StartupSequence(shop.settings(), runFor(QString()), dialogs).runGate(),
+            GateOutcome::StoreUnavailable);
+  EXPECT_EQ(dialogs.keypadShowings, 0);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.shown[0].prompt.contains(QStringLiteral("store refuses writes")))
+      << dialogs.shown[0].prompt.toStdString();
 }

@@ -5,18 +5,23 @@
 #include "services/store/SettingsCatalogue.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <limits>
 
 namespace services {
 
 namespace {
 
-qint64 powerOfTen(int exponent) {
-  qint64 result = 1;
+quint64 powerOfTen(int exponent) {
+  quint64 result = 1;
   for (int i = 0; i < exponent; ++i) {
     result *= 10;
   }
   return result;
+}
+
+// |units| without overflow: the most negative amount has no positive twin in qint64.
+quint64 unsignedMagnitude(qint64 units) {
+  return units < 0 ? 0 - static_cast<quint64>(units) : static_cast<quint64>(units);
 }
 
 } // namespace
@@ -29,10 +34,10 @@ QString FormatAmount(Money value, int decimals, bool blankIfZero,
   const int shown = std::clamp(decimals, 0, 4);
   const Money rounded = RoundAmount(value, shown);
   const qint64 units = rounded.units();
-  const qint64 magnitude = units < 0 ? -units : units;
+  const quint64 magnitude = unsignedMagnitude(units);
   QString plain = QString::number(magnitude / Money::Scale);
   if (shown > 0) {
-    const qint64 fraction = (magnitude % Money::Scale) / powerOfTen(4 - shown);
+    const quint64 fraction = (magnitude % Money::Scale) / powerOfTen(4 - shown);
     plain += QLatin1Char('.') + QString::number(fraction).rightJustified(shown, QLatin1Char('0'));
   }
   if (units < 0) {
@@ -45,14 +50,19 @@ Money RoundAmount(Money value, int decimals) {
   if (decimals >= 4) {
     return value;
   }
-  const qint64 step = powerOfTen(4 - std::max(decimals, 0));
-  const qint64 magnitude = std::llabs(value.units());
-  const qint64 remainder = magnitude % step;
-  qint64 roundedMagnitude = magnitude - remainder;
-  if (remainder * 2 >= step) {
+  const quint64 step = powerOfTen(4 - std::max(decimals, 0));
+  const quint64 magnitude = unsignedMagnitude(value.units());
+  const quint64 remainder = magnitude % step;
+  quint64 roundedMagnitude = magnitude - remainder;
+  // Rounding away from zero past the largest amount stays at the last step that fits.
+  constexpr quint64 Largest = static_cast<quint64>(std::numeric_limits<qint64>::max());
+  if (remainder * 2 >= step && roundedMagnitude + step <= Largest) {
     roundedMagnitude += step;
   }
-  return Money::fromUnits(value.units() < 0 ? -roundedMagnitude : roundedMagnitude);
+  if (value.units() < 0) {
+    return Money::fromUnits(static_cast<qint64>(0 - roundedMagnitude));
+  }
+  return Money::fromUnits(static_cast<qint64>(roundedMagnitude));
 }
 
 QString CurrencyMask(const StoreConnection& principal) {

@@ -7,8 +7,9 @@ namespace services {
 
 namespace {
 
-// Rounds numerator / denominator to the nearest whole number, ties to even.
-qint64 divideRoundingHalfEven(__int128 numerator, __int128 denominator) {
+// Rounds numerator / denominator to the nearest whole number, ties to even; empty when it does not
+// fit in 64 bits.
+std::optional<qint64> divideRoundingHalfEven(__int128 numerator, __int128 denominator) {
   if (denominator < 0) {
     numerator = -numerator;
     denominator = -denominator;
@@ -23,7 +24,15 @@ qint64 divideRoundingHalfEven(__int128 numerator, __int128 denominator) {
   if (twice > denominator || (twice == denominator && (quotient % 2 != 0))) {
     quotient += 1;
   }
+  if (quotient > std::numeric_limits<qint64>::max() ||
+      quotient < std::numeric_limits<qint64>::min()) {
+    return std::nullopt;
+  }
   return static_cast<qint64>(quotient);
+}
+
+std::optional<Money> fromUnitsIfAny(std::optional<qint64> units) {
+  return units ? std::optional<Money>(Money::fromUnits(*units)) : std::nullopt;
 }
 
 } // namespace
@@ -36,9 +45,29 @@ std::optional<Money> Money::fromDouble(double value) {
   return fromUnits(static_cast<qint64>(std::nearbyint(scaled)));
 }
 
-Money Money::operator*(Money other) const {
+std::optional<Money> Money::plus(Money other) const {
+  qint64 sum = 0;
+  if (__builtin_add_overflow(m_units, other.m_units, &sum)) {
+    return std::nullopt;
+  }
+  return fromUnits(sum);
+}
+
+std::optional<Money> Money::minus(Money other) const {
+  qint64 difference = 0;
+  if (__builtin_sub_overflow(m_units, other.m_units, &difference)) {
+    return std::nullopt;
+  }
+  return fromUnits(difference);
+}
+
+std::optional<Money> Money::negated() const {
+  return Money().minus(*this);
+}
+
+std::optional<Money> Money::times(Money other) const {
   const __int128 product = static_cast<__int128>(m_units) * other.m_units;
-  return fromUnits(divideRoundingHalfEven(product, Scale));
+  return fromUnitsIfAny(divideRoundingHalfEven(product, Scale));
 }
 
 std::optional<Money> Money::dividedBy(Money divisor) const {
@@ -46,7 +75,7 @@ std::optional<Money> Money::dividedBy(Money divisor) const {
     return std::nullopt;
   }
   const __int128 numerator = static_cast<__int128>(m_units) * Scale;
-  return fromUnits(divideRoundingHalfEven(numerator, divisor.m_units));
+  return fromUnitsIfAny(divideRoundingHalfEven(numerator, divisor.m_units));
 }
 
 } // namespace services

@@ -7,7 +7,9 @@
 
 namespace services {
 
-// Fixed-point currency with four decimals, stored as a 64-bit count of ten-thousandths.
+// Fixed-point currency with four decimals, stored as a 64-bit count of ten-thousandths. Amounts
+// come from the store, so every operation that can leave the range says so (an empty result)
+// instead of wrapping around.
 class Money {
  public:
   static constexpr qint64 Scale = 10000;
@@ -18,6 +20,7 @@ class Money {
     money.m_units = tenThousandths;
     return money;
   }
+  // For the program's own constants; amounts from outside come through fromDouble.
   static constexpr Money fromWhole(qint64 whole) { return fromUnits(whole * Scale); }
   // Rounds half to even at the fourth decimal, as the currency type of the store does; empty when
   // the value is not finite or does not fit.
@@ -27,12 +30,13 @@ class Money {
   double toDouble() const { return static_cast<double>(m_units) / Scale; }
   constexpr bool isZero() const { return m_units == 0; }
 
-  constexpr Money operator+(Money other) const { return fromUnits(m_units + other.m_units); }
-  constexpr Money operator-(Money other) const { return fromUnits(m_units - other.m_units); }
-  constexpr Money operator-() const { return fromUnits(-m_units); }
-  // Products and quotients are rounded half to even back to four decimals.
-  Money operator*(Money other) const;
-  // Empty when dividing by zero.
+  // Empty when the result does not fit.
+  std::optional<Money> plus(Money other) const;
+  std::optional<Money> minus(Money other) const;
+  std::optional<Money> negated() const;
+  // Products and quotients are rounded half to even back to four decimals; empty when the result
+  // does not fit, and when dividing by zero.
+  std::optional<Money> times(Money other) const;
   std::optional<Money> dividedBy(Money divisor) const;
 
   constexpr auto operator<=>(const Money&) const = default;

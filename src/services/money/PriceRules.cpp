@@ -11,8 +11,11 @@ namespace {
 
 const Money Hundred = Money::fromWhole(100);
 
+// An amount too large to carry its tax is damaged data: it counts as 0, like any unreadable amount.
 Money addTax(Money amount, Money taxPercent) {
-  return amount + (amount * taxPercent).dividedBy(Hundred).value_or(Money());
+  const auto tax =
+      amount.times(taxPercent).and_then([](Money product) { return product.dividedBy(Hundred); });
+  return tax.and_then([amount](Money value) { return amount.plus(value); }).value_or(Money());
 }
 
 } // namespace
@@ -42,7 +45,9 @@ Money PriceRules::UnitPriceWithTax(Money amount, Money taxPercent, Money quantit
   if (m_switches.tariffCheck) {
     const Money tariffPrice = TariffPrice(article, tariff);
     const Money shown = NzCurrency(FormatAmount(unit, decimals, false, m_regional), m_regional);
-    if (shown != tariffPrice && RoundAmount(gross, 2) == RoundAmount(quantity * tariffPrice, 2)) {
+    const auto tariffGross = quantity.times(tariffPrice);
+    if (shown != tariffPrice && tariffGross &&
+        RoundAmount(gross, 2) == RoundAmount(*tariffGross, 2)) {
       return tariffPrice;
     }
   }

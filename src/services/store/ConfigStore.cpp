@@ -22,27 +22,102 @@ QString defaultFor(const QString& group, const QString& variable) {
 struct ConfigRow {
   bool found = false;
   QString value;
+  QString group; // the names as the row holds them, for the update
+  QString variable;
 };
 
+// A LIKE pattern that matches the name without regard to ASCII case, with every other character a
+// one-character wildcard: SQLite folds only ASCII letters, so "ó" and "Ó" are told apart in C++.
+QString asciiLikePattern(const QString& name) {
+  QString pattern;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const QChar c = name.at(i);
+    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) {
+      pattern += QLatin1Char('\\');
+      pattern += c;
+    } else if (c.unicode() < 0x80) {
+      pattern += c;
+    } else {
+      pattern += QLatin1Char('_');
+      if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+        ++i; // one character, two UTF-16 units
+      }
+    }
+  }
+  return pattern;
+}
+
+bool sameName(const QString& stored, const QString& wanted) {
+  return stored.compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+QString configError(const QString& group, const QString& variable, const QString& reason) {
+  return QStringLiteral("tabla Config, %1 / %2: %3").arg(group, variable, reason);
+}
+
+// The shop's engines compare names without regard to case (SQL Server's default collation, Jet),
+// so a row written "claves" is the row "CLAVES". SQL Server does that itself; the embedded store
+// narrows the rows with LIKE and the exact comparison is made here, Unicode letters included.
 std::expected<ConfigRow, QString> selectConfigRow(const StoreConnection& connection,
                                                   const QString& group, const QString& variable) {
   QSqlDatabase db = connection.database();
   if (!db.isOpen()) {
-    return std::unexpected(QStringLiteral("la base de datos no está abierta"));
+    return std::unexpected(
+        configError(group, variable, QStringLiteral("la base de datos no está abierta")));
   }
+  const bool embedded = connection.dialect().engine() == Engine::Sqlite;
   QSqlQuery query(db);
   query.setForwardOnly(true);
-  query.prepare(QStringLiteral("SELECT Valor FROM Config WHERE Grupo = ? AND Variable = ?"));
-  query.addBindValue(group);
-  query.addBindValue(variable);
+  const bool prepared = query.prepare(
+      embedded ? QStringLiteral("SELECT Grupo, Variable, Valor FROM Config "
+                                "WHERE Grupo LIKE ? ESCAPE '\\' AND Variable LIKE ? ESCAPE '\\'")
+               : QStringLiteral("SELECT Grupo, Variable, Valor FROM Config "
+                                "WHERE Grupo = ? AND Variable = ?"));
+  if (!prepared) {
+    // A missing table or column shows here; binding would only say the parameters do not match.
+    return std::unexpected(configError(group, variable, query.lastError().text()));
+  }
+  query.addBindValue(embedded ? asciiLikePattern(group) : group);
+  query.addBindValue(embedded ? asciiLikePattern(variable) : variable);
   if (!query.exec()) {
-    return std::unexpected(query.lastError().text());
+    return std::unexpected(configError(group, variable, query.lastError().text()));
   }
-  if (!query.next()) {
-    return ConfigRow{};
+  while (query.next()) {
+    const QString storedGroup = query.value(0).toString();
+    const QString storedVariable = query.value(1).toString();
+    if (!embedded || (sameName(storedGroup, group) && sameName(storedVariable, variable))) {
+      const QVariant value = query.value(2);
+      return ConfigRow{true, value.isNull() ? QString() : value.toString(), storedGroup,
+                       storedVariable};
+    }
   }
-  const QVariant value = query.value(0);
-  return ConfigRow{true, value.isNull() ? QString() : value.toString()};
+  return ConfigRow{};
+}
+
+std::expected<QString, QString> insertConfigRow(const StoreConnection& connection,
+                                                const QString& group, const QString& variable,
+                                                const std::optional<QString>& defaultValue) {
+  QString value = defaultValue.value_or(defaultFor(group, variable));
+  if (value.isNull()) {
+    value = QStringLiteral("");
+  }
+  QSqlDatabase db = connection.database();
+  if (!db.isOpen()) {
+    return std::unexpected(
+        configError(group, variable, QStringLiteral("la base de datos no está abierta")));
+  }
+  QSqlQuery insert(db);
+  if (!insert.prepare(
+          QStringLiteral("INSERT INTO Config (grupo, Variable, Valor) VALUES (?, ?, ?)"))) {
+    return std::unexpected(configError(group, variable, insert.lastError().text()));
+  }
+  insert.addBindValue(group);
+  insert.addBindValue(variable);
+  insert.addBindValue(value);
+  if (!insert.exec()) {
+    return std::unexpected(configError(group, variable, insert.lastError().text()));
+  }
+  return value;
 }
 
 } // namespace
@@ -59,11 +134,19 @@ std::expected<QString, QString> ReadConfigValue(const StoreConnection& connectio
   if (row->found) {
     return row->value;
   }
-  const std::optional<QString> added = AddConfigDefault(connection, group, variable);
-  if (added && transaction.isActive()) {
-    transaction.commit();
+  // A row that could not be added is no value: the administrator gate must not take a refused
+  // insert for an empty password.
+  if (!transaction.isActive()) {
+    return std::unexpected(configError(group, variable, transaction.beginError()));
   }
-  return added.value_or(QString());
+  const auto added = insertConfigRow(connection, group, variable, std::nullopt);
+  if (!added) {
+    return std::unexpected(added.error());
+  }
+  if (const auto committed = transaction.commit(); !committed) {
+    return std::unexpected(configError(group, variable, committed.error()));
+  }
+  return *added;
 }
 
 QString GetConfigValue(const StoreConnection& connection, const QString& group,
@@ -85,13 +168,13 @@ void SetConfigValue(const StoreConnection& connection, const QString& group,
   }
   bool written = false;
   if (!row->found) {
-    written = AddConfigDefault(connection, group, variable, value).has_value();
+    written = insertConfigRow(connection, group, variable, value).has_value();
   } else {
     QSqlQuery update(connection.database());
     update.prepare(QStringLiteral("UPDATE Config SET Valor = ? WHERE Grupo = ? AND Variable = ?"));
     update.addBindValue(value.isNull() ? QStringLiteral("") : value);
-    update.addBindValue(group);
-    update.addBindValue(variable);
+    update.addBindValue(row->group);
+    update.addBindValue(row->variable);
     written = update.exec();
   }
   if (written && transaction.isActive()) {
@@ -102,23 +185,8 @@ void SetConfigValue(const StoreConnection& connection, const QString& group,
 std::optional<QString> AddConfigDefault(const StoreConnection& connection, const QString& group,
                                         const QString& variable,
                                         const std::optional<QString>& defaultValue) {
-  QString value = defaultValue.value_or(defaultFor(group, variable));
-  if (value.isNull()) {
-    value = QStringLiteral("");
-  }
-  QSqlDatabase db = connection.database();
-  if (!db.isOpen()) {
-    return std::nullopt;
-  }
-  QSqlQuery insert(db);
-  insert.prepare(QStringLiteral("INSERT INTO Config (grupo, Variable, Valor) VALUES (?, ?, ?)"));
-  insert.addBindValue(group);
-  insert.addBindValue(variable);
-  insert.addBindValue(value);
-  if (!insert.exec()) {
-    return std::nullopt;
-  }
-  return value;
+  const auto added = insertConfigRow(connection, group, variable, defaultValue);
+  return added ? std::optional<QString>(*added) : std::nullopt;
 }
 
 std::expected<QString, QString> ReadConfigValue(const StoreConnection& connection,

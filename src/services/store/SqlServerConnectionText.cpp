@@ -2,22 +2,22 @@
 
 namespace services {
 
-QString ConnectionSettings::mainDatabaseOrDefault() const {
-  return mainDatabase.isEmpty() ? QStringLiteral("QBX") : mainDatabase;
-}
-
-QString ConnectionSettings::dataDatabaseOrDefault() const {
-  return dataDatabase.isEmpty() ? QStringLiteral("DATA") : dataDatabase;
+QString QuotedOdbcValue(const QString& value) {
+  QString quoted = value;
+  quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
+  return QLatin1Char('{') + quoted + QLatin1Char('}');
 }
 
 QString SqlServerConnectionText(const ConnectionSettings& settings, const QString& database,
                                 bool driverIsFreeTds) {
   QString text = settings.accessMode == QStringLiteral("SQL")
-                     ? QStringLiteral("UID=sa;PWD=") + settings.sqlPassword
+                     ? QStringLiteral("UID=sa;PWD=") + QuotedOdbcValue(settings.sqlPassword)
                      : QStringLiteral("UID=;PWD=;trusted_connection=yes");
-  text += QStringLiteral(";Driver={SQL Server};Server=") + settings.sqlServer;
-  text += QStringLiteral(";database=") + database;
-  if (!driverIsFreeTds) {
+  text += QStringLiteral(";Driver={SQL Server};Server=") + QuotedOdbcValue(settings.sqlServer);
+  text += QStringLiteral(";database=") + QuotedOdbcValue(database);
+  if (driverIsFreeTds) {
+    text += QStringLiteral(";TDS_Version=7.4;Timeout=%1").arg(SqlServerQuerySeconds);
+  } else {
     text += QStringLiteral(";DSN=''");
   }
   return text;

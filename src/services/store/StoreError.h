@@ -14,4 +14,9 @@ struct StoreError {
   QString describe() const;
 };
 
+// A driver's message with the value of any "PWD=" field of a connection text it echoes replaced by
+// stars. Nothing else is touched: replacing each occurrence of the password would garble ordinary
+// words and, by the pattern of stars, tell the password.
+QString WithoutPasswordField(const QString& driverMessage);
+
 } // namespace services

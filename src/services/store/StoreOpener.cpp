@@ -2,6 +2,7 @@
 
 #include "services/store/OdbcDriverProbe.h"
 #include "services/store/SqlServerConnectionText.h"
+#include "services/store/StoreError.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -11,13 +12,6 @@
 namespace services {
 
 namespace {
-
-QString withoutSecret(QString text, const QString& secret) {
-  if (!secret.isEmpty()) {
-    text.replace(secret, QStringLiteral("***"));
-  }
-  return text;
-}
 
 std::expected<StoreConnection, StoreError> refuse(const QString& connectionName, StoreError error) {
   CloseConnection(connectionName);
@@ -44,8 +38,13 @@ void CloseConnection(const QString& connectionName) {
 
 std::expected<StoreConnection, StoreError>
 OpenSqliteConnection(const QString& connectionName, const QString& role, const QString& path) {
-  if (!QFileInfo(path).isFile()) {
+  const QFileInfo file(path);
+  if (!file.isFile()) {
     return std::unexpected(StoreError{role, path, QStringLiteral("el fichero no existe")});
+  }
+  // SQLite takes an empty file for an empty database; the shop's store is never empty.
+  if (file.size() == 0) {
+    return std::unexpected(StoreError{role, path, QStringLiteral("el fichero está vacío")});
   }
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
   db.setDatabaseName(path);
@@ -77,9 +76,11 @@ OpenSqlServerConnection(const QString& connectionName, const QString& role,
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
   db.setDatabaseName(SqlServerConnectionText(settings, database, OdbcDriverIsFreeTds()));
   // A server that does not answer must not freeze the counter.
-  db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=5"));
+  db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2")
+                           .arg(SqlServerLoginSeconds)
+                           .arg(SqlServerQuerySeconds));
   if (!db.open()) {
-    const QString reason = withoutSecret(db.lastError().text(), settings.sqlPassword);
+    const QString reason = WithoutPasswordField(db.lastError().text());
     db = QSqlDatabase();
     return refuse(connectionName, StoreError{role, location, reason});
   }
