@@ -1,0 +1,77 @@
+#include "invoice/PageStates.h"
+
+#include "invoice/PageModel.h"
+#include "services/RunSettings.h"
+
+namespace invoice {
+
+namespace {
+
+// &HFFC0C0, the colour the shop knows as "browsing an old version".
+const QColor BrowsingBackground(0xC0, 0xC0, 0xFF);
+
+constexpr int TicketBaiPrintTop = 3000;
+constexpr int TicketBaiCloseTop = 3500;
+
+void SetVisible(PageModel& page, const QString& name, bool visible) {
+  if (PageElement* element = page.find(name)) {
+    element->visible = visible;
+  }
+}
+
+void ShowBrowsingButtons(PageModel& page, const services::RunSettings& run) {
+  page.background = BrowsingBackground;
+  PageElement& next = page.at(QStringLiteral("cmdImprimir"));
+  next.text = QStringLiteral(">>>");
+  next.visible = true;
+  PageElement& previous = page.at(QStringLiteral("cmdImprimirT"));
+  previous.text = QStringLiteral("<<<");
+  previous.visible = true;
+  PageElement& version = page.at(QStringLiteral("lblVersion"));
+  version.visible = true;
+  // The load reads the version (or pre-ticket code) from this caption; the browsing buttons keep
+  // the number being browsed in the command line, so it starts from there.
+  const QString& current = run.archivedVersionMode ? run.currentVersion : run.currentPreticket;
+  if (const auto number = services::wholeNumber(current.trimmed()); number && *number > 0) {
+    version.text = QString::number(*number);
+  }
+  SetVisible(page, QStringLiteral("lblOriginalDuplicado"), false);
+  LockClientAndCompany(page);
+}
+
+void StackButtonsForTicketBai(PageModel& page) {
+  for (int row = 0; row < 4; ++row) {
+    page.at(ArrayElementName(QStringLiteral("txtCliente"), row)).locked = true;
+  }
+  PageElement& print = page.at(QStringLiteral("cmdImprimir"));
+  print.top = TicketBaiPrintTop;
+  print.width = print.width * 2 / 3;
+  SetVisible(page, QStringLiteral("cmdImprimirT"), false);
+  PageElement& close = page.at(QStringLiteral("cmdCerrar"));
+  close.top = TicketBaiCloseTop;
+  close.width = print.width;
+  close.font = print.font;
+}
+
+} // namespace
+
+void LockClientAndCompany(PageModel& page) {
+  for (int row = 0; row < 4; ++row) {
+    page.at(ArrayElementName(QStringLiteral("txtCliente"), row)).locked = true;
+    page.at(ArrayElementName(QStringLiteral("txtVendedor"), row)).locked = true;
+    SetVisible(page, ArrayElementName(QStringLiteral("cmdConsultaCliente"), row), false);
+    SetVisible(page, ArrayElementName(QStringLiteral("cmdConsultaVendedor"), row), false);
+  }
+}
+
+void ApplyButtonStates(PageModel& page, const services::RunSettings& run) {
+  SetVisible(page, QStringLiteral("cmdImprimirT"), false);
+  if (run.archivedVersionMode || run.preticketMode) {
+    ShowBrowsingButtons(page, run);
+  }
+  if (run.ticketBaiClient) {
+    StackButtonsForTicketBai(page);
+  }
+}
+
+} // namespace invoice
