@@ -126,4 +126,47 @@ inline const Setting TicketBaiProvisionalCaption{
 
 // ---- Printing ----
 
+// Paper and orientation: "S" settles the choice without asking. The A5 switch counts only when
+// the A4 one is off, the landscape switch only when the portrait one is off.
+inline const Setting PrintOnA4{
+    GeneralGroup, QStringLiteral("IMPRIMIR EN A4"), SettingStore::Principal, {}, {}};
+inline const Setting PrintOnA5{
+    GeneralGroup, QStringLiteral("IMPRIMIR EN A5"), SettingStore::Principal, {}, {}};
+inline const Setting PrintPortrait{
+    GeneralGroup, QStringLiteral("IMPRIMIR A4/A5 VERTICAL"), SettingStore::Principal, {}, {}};
+inline const Setting PrintLandscape{
+    GeneralGroup, QStringLiteral("IMPRIMIR A4/A5 HORIZONTAL"), SettingStore::Principal, {}, {}};
+// "S": this terminal's paper carries a printed letterhead, so the company block stays blank.
+inline const Setting Letterhead{
+    GeneralGroup, QStringLiteral("MEMBRETE FV"), SettingStore::Profile, {}, {}};
+// A picture file printed as the invoice's logo.
+inline const Setting LogoPictureA4{
+    GeneralGroup, QStringLiteral("IMPRESORA DRIVER LOGO A4"), SettingStore::Profile, {}, {}};
+// "S": Portuguese documents also print their duplicate and triplicate copies.
+inline const Setting SecondTicket{
+    GeneralGroup, QStringLiteral("SEGUNDO TICKET"), SettingStore::Profile, {}, {}};
+// Boxes and frames of the printed page, each on with "S".
+inline const Setting BiggerTotal{
+    GeneralGroup, QStringLiteral("TOTAL MAS GRANDE"), SettingStore::Principal, {}, {}};
+inline const Setting NoHeaderBoxes{
+    GeneralGroup, QStringLiteral("CUADROS A4/A5 CAB"), SettingStore::Principal, {}, {}};
+inline const Setting NoClientBoxes{
+    GeneralGroup, QStringLiteral("CUADROS CLIENTE"), SettingStore::Principal, {}, {}};
+inline const Setting NoCompanyBoxes{
+    GeneralGroup, QStringLiteral("CUADROS EMPRESA"), SettingStore::Principal, {}, {}};
+inline const Setting NoFootBoxes{
+    GeneralGroup, QStringLiteral("CUADROS A4/A5 PIE"), SettingStore::Principal, {}, {}};
+inline const Setting ClientFrame{
+    GeneralGroup, QStringLiteral("RECUADROS UNICOS CLIENTE"), SettingStore::Principal, {}, {}};
+inline const Setting ClientFrameBold{
+    GeneralGroup, QStringLiteral("RECUADROS UNICOS NEGR CLI"), SettingStore::Principal, {}, {}};
+inline const Setting CompanyFrame{
+    GeneralGroup, QStringLiteral("RECUADROS UNICOS EMPRESA"), SettingStore::Principal, {}, {}};
+inline const Setting CompanyFrameBold{
+    GeneralGroup, QStringLiteral("RECUADROS UNICOS NEGR EMP"), SettingStore::Principal, {}, {}};
+inline const Setting HeaderFrame{
+    GeneralGroup, QStringLiteral("RECUADROS UNICOS"), SettingStore::Principal, {}, {}};
+inline const Setting HeaderFrameBold{
+    GeneralGroup, QStringLiteral("RECUADROS UNICOS NEGRITA"), SettingStore::Principal, {}, {}};
+
 } // namespace services::settings

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "services/store/StoreConnection.h"
+
+#include <QString>
+
+#include <array>
+#include <expected>
+#include <optional>
+
+namespace invoice {
+
+// The four client lines of the invoice, as the boxes txtCliente(0..3) hold them.
+using ClientLines = std::array<QString, 4>;
+
+// A fourth line "Lisboa (Portugal)" holds two columns: the text before the first "(" and the text
+// inside the parentheses (closing parenthesis dropped), both trimmed. Nothing to split: nullopt.
+struct SplitFourthLine {
+  QString fourth;
+  QString fifth;
+};
+std::optional<SplitFourthLine> SplitClientFourthLine(const QString& line);
+
+// Stores the invoice's client in the client table of the data store, keyed by its first line:
+// the earlier rows of that client are replaced by one row with the same code (a new code when the
+// client is new). Delete and insert run in one transaction, so a failed insert cannot lose the
+// client. `portugueseDocument`: a Portuguese sale dated after 2012, whose final-consumer client is
+// never stored and whose fourth line is split into two columns.
+std::expected<void, QString> SaveClient(const services::StoreConnection& data,
+                                        const ClientLines& lines, bool portugueseDocument);
+
+} // namespace invoice
