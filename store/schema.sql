@@ -16,7 +16,7 @@ CREATE TABLE Facturas (
   Iva1 NUMERIC, Iva2 NUMERIC, Iva3 NUMERIC, Base1 NUMERIC, Base2 NUMERIC, Base3 NUMERIC,
   CuotaIva1 NUMERIC, CuotaIva2 NUMERIC, CuotaIva3 NUMERIC,
   Cliente1 TEXT, Cliente2 TEXT, Cliente3 TEXT, Cliente4 TEXT, Cliente5 TEXT,
-  Cuenta TEXT, Impresa TEXT, ImpresaA4A5 TEXT, Pretickets TEXT, TicketBai3 TEXT,
+  Cuenta TEXT, tarifa TEXT, Impresa TEXT, ImpresaA4A5 TEXT, Pretickets TEXT, TicketBai3 TEXT,
   TicketBai1 TEXT
 );
 
@@ -35,7 +35,7 @@ CREATE TABLE FacturasOLD (
   Iva1 NUMERIC, Iva2 NUMERIC, Iva3 NUMERIC, Base1 NUMERIC, Base2 NUMERIC, Base3 NUMERIC,
   CuotaIva1 NUMERIC, CuotaIva2 NUMERIC, CuotaIva3 NUMERIC,
   Cliente1 TEXT, Cliente2 TEXT, Cliente3 TEXT, Cliente4 TEXT, Cliente5 TEXT,
-  Cuenta TEXT, Impresa TEXT, ImpresaA4A5 TEXT, Pretickets TEXT, TicketBai3 TEXT
+  Cuenta TEXT, tarifa TEXT, Impresa TEXT, ImpresaA4A5 TEXT, Pretickets TEXT, TicketBai3 TEXT
 );
 
 CREATE TABLE FacturasOLDLin (
@@ -53,7 +53,7 @@ CREATE TABLE Pretickets (
   Iva1 NUMERIC, Iva2 NUMERIC, Iva3 NUMERIC, Base1 NUMERIC, Base2 NUMERIC, Base3 NUMERIC,
   CuotaIva1 NUMERIC, CuotaIva2 NUMERIC, CuotaIva3 NUMERIC,
   Cliente1 TEXT, Cliente2 TEXT, Cliente3 TEXT, Cliente4 TEXT, Cliente5 TEXT,
-  Cuenta TEXT, Impresa TEXT, ImpresaA4A5 TEXT, Pretickets TEXT, TicketBai3 TEXT
+  Cuenta TEXT, tarifa TEXT, Impresa TEXT, ImpresaA4A5 TEXT, Pretickets TEXT, TicketBai3 TEXT
 );
 
 CREATE TABLE PreticketsLin (

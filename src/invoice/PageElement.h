@@ -33,6 +33,7 @@ struct PageElement {
   int y2 = 0;
   int borderWidth = 1;
   QString text; // a label's caption, a text box's text, a button's caption
+  QString tag;  // a control's spare text: the sale code when `txtCodigo` shows a document number
   bool visible = true;
   bool locked = false; // text boxes: read-only on screen
   FontSpec font;

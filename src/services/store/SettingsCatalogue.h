@@ -48,6 +48,23 @@ inline const Setting ClientsMoved{
 
 // ---- Invoice loading and page ----
 
+// Sale loading. "S"/"N" settle the tax breakdown of the page; empty asks the operator when
+// prices include VAT.
+inline const Setting TaxBreakdownA4A5{
+    GeneralGroup, QStringLiteral("DESGLOSE IMP A4/A5"), SettingStore::Principal, {}, {}};
+// "S": the sale's line amounts are stored without VAT and shown with it unless broken down.
+inline const Setting PricesIncludeTax{
+    GeneralGroup, QStringLiteral("PRECIOS IVA INCLUIDO"), SettingStore::Principal, {}, {}};
+// The company block of the page: "TICKET 1" to "TICKET 4" (name the line with withSuffix).
+inline const Setting CompanyLine{
+    GeneralGroup, QStringLiteral("TICKET "), SettingStore::Principal, {}, {}};
+// Written in capitals after the seller caption.
+inline const Setting CommercialName{
+    GeneralGroup, QStringLiteral("NOMBRE COMERCIAL"), SettingStore::Principal, {}, {}};
+// "S": a row "units x unit price" under every line with units.
+inline const Setting PriceDetailRows{
+    GeneralGroup, QStringLiteral("DESGLOSAR PRECIO"), SettingStore::Principal, {}, {}};
+
 // The page on screen. The shop's own captions: when set they replace the translated default as
 // they are, in either language.
 inline const Setting CaptionCode{
