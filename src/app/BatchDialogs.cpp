@@ -18,12 +18,16 @@ QString oneLine(QString text) {
 BatchDialogs::BatchDialogs(QStringList answers, std::FILE* input, std::FILE* errors)
     : m_answers(std::move(answers)), m_input(input), m_errors(errors) {}
 
-void BatchDialogs::writeLine(const QStringList& parts) {
+QByteArray BatchDialogs::formatLine(const QStringList& parts) {
   QStringList cleaned;
   for (const QString& part : parts) {
     cleaned << oneLine(part);
   }
-  const QByteArray line = cleaned.join(QStringLiteral(" | ")).toUtf8() + '\n';
+  return cleaned.join(QStringLiteral(" | ")).toUtf8() + '\n';
+}
+
+void BatchDialogs::writeLine(const QStringList& parts) {
+  const QByteArray line = formatLine(parts);
   std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), m_errors);
   std::fflush(m_errors);
 }

@@ -20,6 +20,9 @@ class BatchDialogs : public services::Dialogs {
   QString passwordKeypad(const QString& caption, const QString& prompt) override;
   bool bringWindowToTop(const QString& caption) override;
 
+  // One line of a batch run, "kind | title | text", each part on one line.
+  static QByteArray formatLine(const QStringList& parts);
+
  private:
   QStringList m_answers;
   std::FILE* m_input;

@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/AppRun.h"
 #include "app/BatchDialogs.h"
+#include "app/QtMessageHandler.h"
 #include "app/WidgetDialogs.h"
 #include "services/CommandLine.h"
 #include "services/RunSettings.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     print(stdout, QStringLiteral("cajora-a4a5 " CAJORA_VERSION "\n"));
     return static_cast<int>(app::ExitCode::Ok);
   }
+  app::InstallQtMessageHandler(); // before QApplication, whose own warnings come early
   if (options->batch && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen"); // a batch run needs no display
   }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -27,12 +28,16 @@ QString saleFields(const QString& first, const QString& code = QStringLiteral("1
   return fields.join(QLatin1Char('|'));
 }
 
-RunResult runTool(const QStringList& arguments, const QByteArray& input = {}) {
+RunResult runTool(const QStringList& arguments, const QByteArray& input = {},
+                  const QString& loggingRules = {}) {
   QProcess process;
   process.setProgram(QStringLiteral(CAJORA_EXECUTABLE));
   process.setArguments(arguments);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("WINDIR"));
+  if (!loggingRules.isEmpty()) {
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+  }
   process.setProcessEnvironment(environment);
   process.start();
   process.write(input);
@@ -156,4 +161,21 @@ TEST(BatchRun, ASqlServerThatNeverAnswersEndsTheRunQuicklyWithoutThePassword) {
   EXPECT_FALSE(run.errors.contains(QString::fromLatin1(password)));
   EXPECT_TRUE(run.errors.contains(QStringLiteral("127.0.0.1,") + QString::fromLatin1(port)))
       << run.errors.toStdString();
+}
+
+TEST(BatchRun, QtsOwnMessagesComeAsBatchLines) {
+  testing_support::TempShop shop;
+  // Qt's debug output stands for any warning of its own: it must reach standard error as lines.
+  const RunResult run = runTool({QStringLiteral("--batch"), QStringLiteral("--app-dir"),
+                                 shop.folder(), saleFields(QStringLiteral("SINCLAVE"))},
+                                {}, QStringLiteral("qt.*.debug=true"));
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const QStringList lines = run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+    return line.startsWith(QStringLiteral("debug | Qt | "));
+  })) << run.errors.toStdString();
+  for (const QString& line : lines) {
+    EXPECT_GE(line.count(QStringLiteral(" | ")), 2) << line.toStdString();
+  }
 }

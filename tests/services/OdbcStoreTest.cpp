@@ -72,3 +72,19 @@ TEST(OdbcStore, AnUnreachableSqlServerFailsQuicklyWithAClearErrorAndNoPassword) 
   // The refusal comes from the server side, not from the driver rejecting the text.
   EXPECT_FALSE(described.contains(QStringLiteral("Only one between"))) << described.toStdString();
 }
+
+TEST(OdbcStore, ANamedInstanceNobodyAnswersForFailsWithinTheLoginTime) {
+  REQUIRE_OR_SKIP(OdbcDriverIsFreeTds(), "FreeTDS is not registered as \"SQL Server\"");
+  ConnectionSettings settings;
+  settings.isSqlServer = true;
+  settings.sqlServer = QStringLiteral("127.0.0.1\\NOPE");
+  QElapsedTimer timer;
+  timer.start();
+  const auto opened =
+      OpenSqlServerConnection(UniqueConnectionName(QStringLiteral("tds")),
+                              QStringLiteral("cnPrincipal"), settings, QStringLiteral("QBX"));
+  EXPECT_LT(timer.elapsed(), 6000);
+  ASSERT_FALSE(opened.has_value());
+  EXPECT_TRUE(opened.error().reason.contains(QStringLiteral("NOPE")))
+      << opened.error().describe().toStdString();
+}

@@ -2,6 +2,7 @@
 
 #include "services/store/OdbcDriverProbe.h"
 #include "services/store/SqlServerConnectionText.h"
+#include "services/store/SqlServerInstanceLookup.h"
 #include "services/store/StoreError.h"
 
 #include <QAtomicInt>
@@ -73,8 +74,17 @@ OpenSqlServerConnection(const QString& connectionName, const QString& role,
     return std::unexpected(
         StoreError{role, location, QStringLiteral("falta el controlador ODBC de Qt")});
   }
+  const bool freeTds = OdbcDriverIsFreeTds();
+  ConnectionSettings reachable = settings;
+  if (const auto instance = SplitInstanceName(settings.sqlServer); instance && freeTds) {
+    const auto port = LookUpInstancePort(*instance, SqlServerLoginSeconds * 1000);
+    if (!port) {
+      return std::unexpected(StoreError{role, location, port.error()});
+    }
+    reachable.sqlServer = *port;
+  }
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
-  db.setDatabaseName(SqlServerConnectionText(settings, database, OdbcDriverIsFreeTds()));
+  db.setDatabaseName(SqlServerConnectionText(reachable, database, freeTds));
   // A server that does not answer must not freeze the counter.
   db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2")
                            .arg(SqlServerLoginSeconds)
