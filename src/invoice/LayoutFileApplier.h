@@ -1,0 +1,54 @@
+#pragma once
+
+#include "invoice/LayoutFileError.h"
+#include "invoice/LayoutFileTargets.h"
+#include "invoice/PageModel.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <expected>
+#include <vector>
+
+namespace script {
+class Engine;
+}
+
+namespace invoice {
+
+// Reads back the variables of one layout file that has run in `engine` and writes each non-empty
+// one onto the page. Every step stops at the first value that fails, leaving what it applied.
+class LayoutFileApplier {
+ public:
+  using Result = std::expected<void, LayoutFileError>;
+
+  LayoutFileApplier(PageModel& page, script::Engine& engine, QString fileName, QLocale locale);
+
+  // The thirteen property words of each target, in order: Visible, Caption, Top, Left, Height,
+  // Width, FontName, FontSize, FontBold, FontUnderline, FontItalic, ForeColor, BorderStyle.
+  Result applyElements(const std::vector<LayoutTarget>& targets);
+  // dbg_Top, dbg_Left, dbg_Height.
+  Result applyGridBox();
+  // A detail file always asks for the first separator style, unless dbg_LineasSeparadoras says
+  // otherwise.
+  Result applySeparatorLines();
+  // Visible, X1, Y1, X2, Y2, BorderWidth of each free line.
+  Result applyFreeLines(const std::vector<LayoutTarget>& targets);
+
+ private:
+  // The variable's value as text; empty when the file leaves it unset.
+  std::expected<QString, LayoutFileError> read(const QString& variable);
+  Result applyElement(const LayoutTarget& target);
+  Result applyFreeLine(const LayoutTarget& target);
+  // Each word of `words` in order: evaluate target_word and, when not empty, set it.
+  template <typename Words>
+  Result applyWords(const LayoutTarget& target, PageElement& element, const Words& words);
+  LayoutFileError valueFault(const QString& variable, const QString& reason) const;
+
+  PageModel& m_page;
+  script::Engine& m_engine;
+  QString m_fileName;
+  QLocale m_locale;
+};
+
+} // namespace invoice
