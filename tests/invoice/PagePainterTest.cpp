@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace invoice;
-using invoice::testing::RecordingPaintDevice;
+using invoice::recording::RecordingPaintDevice;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTextItem>
 
-namespace invoice::testing {
+namespace invoice::recording {
 
 class RecordingPaintDevice::Engine : public QPaintEngine {
  public:
@@ -114,4 +114,4 @@ int RecordingPaintDevice::metric(PaintDeviceMetric metric) const {
   }
 }
 
-} // namespace invoice::testing
+} // namespace invoice::recording

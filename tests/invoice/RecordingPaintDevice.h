@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace invoice::testing {
+namespace invoice::recording {
 
 // A paint device that remembers what was drawn, in device coordinates: texts with their baseline
 // start, lines with their pen, rectangles and pictures. At 1440 dots per inch one device unit is
@@ -52,4 +52,4 @@ class RecordingPaintDevice : public QPaintDevice {
   int m_height;
 };
 
-} // namespace invoice::testing
+} // namespace invoice::recording
