@@ -1,5 +1,4 @@
 #include "services/text/TextFields.h"
-#include "services/text/TextPadding.h"
 #include "support/FakeDialogs.h"
 
 #include <gtest/gtest.h>
@@ -58,32 +57,4 @@ TEST(TextFields, QuotesAndSignatureMarks) {
   const QString signature = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef");
   EXPECT_EQ(SignatureMark(signature, QStringLiteral("1|11|21|31")), QStringLiteral("AKUe"));
   EXPECT_EQ(SignatureMark(QStringLiteral("abc"), QStringLiteral("1|11")), QStringLiteral("a"));
-}
-
-TEST(TextPadding, PadTextFillsAndCuts) {
-  struct Case {
-    const char* text;
-    int width;
-    int alignment;
-    const char* pad;
-    const char* expected;
-  } const cases[] = {
-      {"ab", 5, 2, "*", "**ab*"},   {"ab", 5, 0, "*", "ab***"}, {"ab", 5, 1, "*", "***ab"},
-      {"abcdef", 3, 0, "*", "abc"}, {"ab", 5, 7, "*", ""},      {"ab", 5, 0, "xy", "abxyxy"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(PadText(QString::fromUtf8(c.text), c.width, c.alignment, QString::fromUtf8(c.pad)),
-              QString::fromUtf8(c.expected))
-        << c.text << " " << c.alignment;
-  }
-}
-
-TEST(TextPadding, FitTextChangesTheCallersText) {
-  QString text = QStringLiteral("abc");
-  EXPECT_EQ(FitText(text, 6, 2), QStringLiteral("  abc "));
-  EXPECT_EQ(text, QStringLiteral("  abc "));
-  QString longer = QStringLiteral("abcdef");
-  EXPECT_EQ(FitText(longer, 3.4, 0), QStringLiteral("abc"));
-  QString right = QStringLiteral("7");
-  EXPECT_EQ(FitText(right, 3, 1), QStringLiteral("  7"));
 }

@@ -4,12 +4,22 @@
 
 namespace services {
 
-QString PadText(const QString& text, int width, int alignment, const QString& pad) {
+std::optional<TextAlignment> TextAlignmentFromNumber(int alignment) {
+  switch (alignment) {
+  case 0:
+    return TextAlignment::Left;
+  case 1:
+    return TextAlignment::Right;
+  case 2:
+    return TextAlignment::Centre;
+  default:
+    return std::nullopt;
+  }
+}
+
+QString PadText(const QString& text, int width, TextAlignment alignment, const QString& pad) {
   if (text.size() >= width) {
     return text.left(std::max(width, 0));
-  }
-  if (alignment < 0 || alignment > 2) {
-    return {};
   }
   if (pad.isEmpty()) {
     return text; // nothing could ever reach the width
@@ -17,14 +27,23 @@ QString PadText(const QString& text, int width, int alignment, const QString& pa
   QString result = text;
   bool prependNext = true;
   while (result.size() < width) {
-    const bool prepend = alignment == 1 || (alignment == 2 && prependNext);
+    const bool prepend =
+        alignment == TextAlignment::Right || (alignment == TextAlignment::Centre && prependNext);
     result = prepend ? pad + result : result + pad;
     prependNext = !prependNext;
   }
   return result;
 }
 
-QString FitText(QString& text, double width, int alignment) {
+QString PadText(const QString& text, int width, int alignment, const QString& pad) {
+  if (text.size() >= width) {
+    return text.left(std::max(width, 0));
+  }
+  const auto known = TextAlignmentFromNumber(alignment);
+  return known ? PadText(text, width, *known, pad) : QString();
+}
+
+QString FitText(QString& text, double width, TextAlignment alignment) {
   const auto wanted = static_cast<qsizetype>(std::llround(std::max(width, 0.0)));
   if (wanted <= text.size()) {
     text = text.left(wanted);
@@ -32,10 +51,15 @@ QString FitText(QString& text, double width, int alignment) {
   }
   const QString blank(QLatin1Char(' '));
   while (text.size() < wanted) {
-    const bool prepend = alignment == 1 || (alignment == 2 && text.size() % 2 == 1);
+    const bool prepend = alignment == TextAlignment::Right ||
+                         (alignment == TextAlignment::Centre && text.size() % 2 == 1);
     text = prepend ? blank + text : text + blank;
   }
   return text;
+}
+
+QString FitText(QString& text, double width, int alignment) {
+  return FitText(text, width, TextAlignmentFromNumber(alignment).value_or(TextAlignment::Left));
 }
 
 } // namespace services

@@ -1,0 +1,5 @@
+#include "support/QStringPrinter.h"
+
+void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
