@@ -1,0 +1,233 @@
+#include "invoice/InvoiceController.h"
+
+#include "invoice/ClosingFlag.h"
+#include "invoice/DesignPage.h"
+#include "invoice/FootTexts.h"
+#include "invoice/GridBoundary.h"
+#include "invoice/InvoicePrinting.h"
+#include "invoice/PageCaptions.h"
+#include "invoice/PageStates.h"
+#include "invoice/RowNavigation.h"
+#include "invoice/SaleLoader.h"
+#include "invoice/SettingsSource.h"
+#include "invoice/TaxBox.h"
+#include "invoice/TicketBaiSignature.h"
+#include "services/Dialogs.h"
+#include "services/FileLookup.h"
+#include "services/money/Conversions.h"
+#include "services/store/SettingsCatalogue.h"
+#include "services/store/Store.h"
+#include "services/text/GeneralTranslation.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace invoice {
+
+namespace {
+
+const QString NextCaption = QStringLiteral(">>>");
+const QString PreviousCaption = QStringLiteral("<<<");
+
+QString ClientBoxName(int row) {
+  return ArrayElementName(QStringLiteral("txtCliente"), row);
+}
+
+} // namespace
+
+InvoiceController::InvoiceController(InvoiceEnvironment environment)
+    : m_environment(std::move(environment)) {}
+
+void InvoiceController::onPageLoaded(std::function<void(const PageModel&)> callback) {
+  m_pageLoaded = std::move(callback);
+}
+
+std::expected<void, SaleLoadError> InvoiceController::load() {
+  const services::RunSettings& run = m_environment.run;
+  m_page = CreateDesignPage();
+  m_sale = Sale{};
+  m_closed = false;
+  ApplyCaptions(m_page, m_environment.settings, run.portugueseMode);
+  ApplyButtonStates(m_page, run);
+  const SaleLoader loader(m_environment.store, m_environment.dialogs, run,
+                          m_environment.applicationFolder, m_environment.regional);
+  if (auto loaded = loader.load(m_page, m_sale); !loaded) {
+    tellLoadFailure(loaded.error());
+    return loaded;
+  }
+  finishPage();
+  if (m_pageLoaded) {
+    m_pageLoaded(m_page);
+  }
+  return {};
+}
+
+void InvoiceController::tellLoadFailure(const SaleLoadError& error) {
+  const bool portuguese = m_environment.run.portugueseMode;
+  if (error.kind == SaleLoadError::Kind::Store) {
+    m_environment.dialogs.message(
+        services::MessageKind::Critical, QString(),
+        services::TraducirGeneral(QStringLiteral("No se pudo leer la venta."), portuguese) +
+            QStringLiteral("\r\n\r\n") + error.detail);
+    return;
+  }
+  m_environment.dialogs.message(
+      services::MessageKind::Information, QString(),
+      services::TraducirGeneral(QStringLiteral("No existe el ticket indicado."), portuguese));
+}
+
+void InvoiceController::finishPage() {
+  const int decimals = currencyDecimals();
+  ApplyTaxBox(m_page, m_sale, decimals, m_environment.regional);
+  FootTextOptions foot;
+  foot.paymentText =
+      services::MarkerFileExists(m_environment.applicationFolder, QStringLiteral("cFPA4A5.ocx"));
+  foot.currencyDecimals = decimals;
+  foot.regional = m_environment.regional;
+  ApplyFootTexts(m_page, m_sale, foot, m_environment.settings,
+                 [this](const QString& code) { return paymentName(code); });
+  m_logo = ReadLogoSettings(m_environment.dataFolder, m_environment.settings);
+  ApplyBoldBlocks(m_page, m_environment.settings);
+}
+
+int InvoiceController::currencyDecimals() const {
+  const auto decimals =
+      services::wholeNumber(m_environment.settings.read(services::settings::CurrencyDecimals));
+  // A mistyped setting must not ask the money format for more than the store keeps.
+  return decimals ? static_cast<int>(std::clamp<qint64>(*decimals, 0, 4)) : 2;
+}
+
+QString InvoiceController::paymentName(const QString& code) const {
+  QSqlQuery query(m_environment.store.principal().database());
+  query.setForwardOnly(true);
+  // Codes compare as the shop's engines compare them, without regard to case.
+  if (!query.prepare(QStringLiteral("SELECT Nombre FROM Pagos WHERE UPPER(Codigo) = UPPER(?)"))) {
+    return {};
+  }
+  query.addBindValue(code);
+  if (!query.exec() || !query.next()) {
+    return {};
+  }
+  return services::NzText(query.value(0));
+}
+
+Activation InvoiceController::activate() {
+  const services::RunSettings& run = m_environment.run;
+  if (!m_activated) {
+    m_activated = true;
+    GridBoundary(m_page, run.portugueseMode)
+        .replay(m_environment.settings.read(services::settings::GridTopOffset));
+  }
+  if (run.ticketBaiClient) {
+    const QString identifier = ReadTicketBaiIdentifier(m_environment.store.principal(),
+                                                       m_page.at(QStringLiteral("txtSerie")).text,
+                                                       m_page.at(QStringLiteral("txtCodigo")).text);
+    TicketBaiSignature signature(m_page, m_environment.settings, m_environment.dialogs,
+                                 m_environment.dataFolder, run.portugueseMode);
+    if (!signature.show(identifier)) {
+      unload();
+      return {FormAction::Close, false};
+    }
+  }
+  m_page.at(QStringLiteral("lblFirma")).visible = true;
+  return {FormAction::Stay, services::MarkerFileExists(m_environment.applicationFolder,
+                                                       QStringLiteral("cGetFocoA4A5.ocx"))};
+}
+
+QString InvoiceController::windowTitle() const {
+  return QStringLiteral("A4A5_") + m_page.at(QStringLiteral("txtCodigo")).text;
+}
+
+FormAction InvoiceController::print() {
+  if (m_printing == nullptr || m_closed) {
+    return FormAction::Stay;
+  }
+  const PrintResult result = m_printing->print(m_page, m_sale);
+  switch (result.outcome) {
+  case PrintOutcome::ShowNext:
+    return showNumber(result.nextNumber);
+  case PrintOutcome::Printed:
+  case PrintOutcome::Close:
+    unload();
+    return FormAction::Close;
+  case PrintOutcome::StayOpen:
+  case PrintOutcome::Failed:
+    break;
+  }
+  return FormAction::Stay;
+}
+
+FormAction InvoiceController::previous() {
+  const PageElement& button = m_page.at(QStringLiteral("cmdImprimirT"));
+  if (m_closed || button.text != PreviousCaption) {
+    return FormAction::Stay;
+  }
+  const services::RunSettings& run = m_environment.run;
+  const QString& counter = run.archivedVersionMode ? run.currentVersion : run.currentPreticket;
+  const auto current = services::wholeNumber(counter.trimmed());
+  if (!(run.archivedVersionMode || run.preticketMode) || !current || *current <= 1) {
+    return FormAction::Stay;
+  }
+  return showNumber(*current - 1);
+}
+
+FormAction InvoiceController::showNumber(qint64 number) {
+  services::RunSettings& run = m_environment.run;
+  (run.archivedVersionMode ? run.currentVersion : run.currentPreticket) = QString::number(number);
+  unload();
+  // The form is shown again on the other document: a new showing, a new first activation.
+  m_activated = false;
+  if (!load()) {
+    return FormAction::Close;
+  }
+  return FormAction::Reload;
+}
+
+FormAction InvoiceController::close() {
+  if (m_closed) {
+    return FormAction::Close;
+  }
+  services::RunSettings& run = m_environment.run;
+  if (m_page.at(QStringLiteral("cmdImprimir")).text == NextCaption) {
+    // Closing while browsing ends the browsing: no next document is loaded.
+    run.currentVersion = QStringLiteral("-1");
+    run.currentPreticket = QStringLiteral("-1");
+  }
+  WriteClosingFlag(m_environment.applicationFolder, run.saleCode, run.saleSeries);
+  unload();
+  return FormAction::Close;
+}
+
+void InvoiceController::unload() {
+  m_closed = true;
+  const auto offset = GridBoundary(m_page, m_environment.run.portugueseMode).offsetToSave();
+  if (offset) {
+    m_environment.settings.write(services::settings::GridTopOffset, *offset);
+  }
+}
+
+bool InvoiceController::moveBoundaryDown() {
+  return GridBoundary(m_page, m_environment.run.portugueseMode).moveDown();
+}
+
+bool InvoiceController::moveBoundaryUp() {
+  return GridBoundary(m_page, m_environment.run.portugueseMode).moveUp();
+}
+
+void InvoiceController::navigate(int index) {
+  NavigateRows(m_page.grid(), index);
+}
+
+bool InvoiceController::isClientEditable(int row) const {
+  const PageElement* box = m_page.find(ClientBoxName(row));
+  return box != nullptr && box->visible && !box->locked && !m_closed;
+}
+
+void InvoiceController::setClientLine(int row, const QString& text) {
+  if (isClientEditable(row)) {
+    m_page.at(ClientBoxName(row)).text = text;
+  }
+}
+
+} // namespace invoice
