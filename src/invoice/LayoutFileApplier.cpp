@@ -127,16 +127,46 @@ constexpr std::array<PropertyWord, 6> LineWords{{
     {"BorderWidth", setChoice<&PageElement::borderWidth, 1, WidestLine>},
 }};
 
+// The words of a script's text as the interpreter compares names: without regard to case.
+QSet<QString> mentionedWords(const QString& code) {
+  QSet<QString> words;
+  qsizetype start = -1;
+  for (qsizetype i = 0; i <= code.size(); ++i) {
+    const bool inWord =
+        i < code.size() && (code[i].isLetterOrNumber() || code[i] == QLatin1Char('_'));
+    if (inWord && start < 0) {
+      start = i;
+    } else if (!inWord && start >= 0) {
+      words.insert(code.mid(start, i - start).toLower());
+      start = -1;
+    }
+  }
+  return words;
+}
+
+// "lbl_1" of "lbl_1_top": the element part of each word that has one.
+QSet<QString> mentionedElements(const QSet<QString>& words) {
+  QSet<QString> elements;
+  for (const QString& word : words) {
+    const qsizetype underscore = word.lastIndexOf(QLatin1Char('_'));
+    if (underscore > 0) {
+      elements.insert(word.left(underscore));
+    }
+  }
+  return elements;
+}
+
 QString variableName(const LayoutTarget& target, const char* word) {
   return target.variable + QLatin1Char('_') + QLatin1String(word);
 }
 
 } // namespace
 
-LayoutFileApplier::LayoutFileApplier(PageModel& page, script::Engine& engine, QString fileName,
-                                     QLocale locale)
-    : m_page(page), m_engine(engine), m_fileName(std::move(fileName)), m_locale(std::move(locale)) {
-}
+LayoutFileApplier::LayoutFileApplier(PageModel& page, script::Engine& engine, const QString& code,
+                                     QString fileName, QLocale locale)
+    : m_page(page), m_engine(engine), m_mentioned(mentionedWords(code)),
+      m_mentionedElements(mentionedElements(m_mentioned)), m_fileName(std::move(fileName)),
+      m_locale(std::move(locale)) {}
 
 LayoutFileError LayoutFileApplier::valueFault(const QString& variable,
                                               const QString& reason) const {
@@ -144,6 +174,9 @@ LayoutFileError LayoutFileApplier::valueFault(const QString& variable,
 }
 
 std::expected<QString, LayoutFileError> LayoutFileApplier::read(const QString& variable) {
+  if (!m_mentioned.contains(variable.toLower())) {
+    return QString();
+  }
   const auto value = m_engine.evaluate(variable);
   if (!value) {
     const script::Error& error = value.error();
@@ -180,6 +213,9 @@ LayoutFileApplier::Result LayoutFileApplier::applyElement(const LayoutTarget& ta
 template <typename Words>
 LayoutFileApplier::Result LayoutFileApplier::applyWords(const LayoutTarget& target,
                                                         PageElement& element, const Words& words) {
+  if (!m_mentionedElements.contains(target.variable.toLower())) {
+    return {};
+  }
   for (const PropertyWord& property : words) {
     const QString variable = variableName(target, property.word);
     const auto text = read(variable);

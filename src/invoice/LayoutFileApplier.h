@@ -5,6 +5,7 @@
 #include "invoice/PageModel.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QString>
 
 #include <expected>
@@ -22,7 +23,9 @@ class LayoutFileApplier {
  public:
   using Result = std::expected<void, LayoutFileError>;
 
-  LayoutFileApplier(PageModel& page, script::Engine& engine, QString fileName, QLocale locale);
+  // `code` is the file's text, already run in `engine`.
+  LayoutFileApplier(PageModel& page, script::Engine& engine, const QString& code, QString fileName,
+                    QLocale locale);
 
   // The thirteen property words of each target, in order: Visible, Caption, Top, Left, Height,
   // Width, FontName, FontSize, FontBold, FontUnderline, FontItalic, ForeColor, BorderStyle.
@@ -47,6 +50,10 @@ class LayoutFileApplier {
 
   PageModel& m_page;
   script::Engine& m_engine;
+  // Every word of the file, lower-cased: a variable the file never names cannot hold a value, so
+  // most of the hundreds of names a printing asks for are answered without the interpreter.
+  QSet<QString> m_mentioned;
+  QSet<QString> m_mentionedElements; // "lbl_1" of "lbl_1_top"
   QString m_fileName;
   QLocale m_locale;
 };

@@ -101,7 +101,7 @@ std::expected<void, LayoutFileError> ApplyLayoutFile(PageModel& page,
         fileName, error.line,
         QStringLiteral("%1 %2: %3").arg(kind).arg(error.number).arg(error.description)});
   }
-  LayoutFileApplier applier(page, engine, fileName, options.locale);
+  LayoutFileApplier applier(page, engine, *code, fileName, options.locale);
   return applyBand(applier, file);
 }
 
