@@ -15,33 +15,43 @@ namespace {
 
 using Row = std::vector<std::pair<QString, QVariant>>;
 
-std::expected<void, QString> insertRow(QSqlDatabase& db, const QString& table, const Row& row) {
+QString insertText(const QString& table, const Row& row) {
   QStringList columns;
   QStringList marks;
   for (const auto& [column, value] : row) {
     columns << QLatin1Char('"') + column + QLatin1Char('"');
     marks << QStringLiteral("?");
   }
+  return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+      .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+// Inserts the rows, preparing the statement again only when the columns change: the long
+// benchmark sales would otherwise slow down every test that writes a demo shop.
+std::expected<void, QString> insertRows(QSqlDatabase& db, const QString& table,
+                                        const std::vector<Row>& rows) {
   QSqlQuery query(db);
-  query.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                    .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-  for (const auto& [column, value] : row) {
-    query.addBindValue(value);
-  }
-  if (!query.exec()) {
-    return std::unexpected(table + QStringLiteral(": ") + query.lastError().text());
+  QString prepared;
+  for (const Row& row : rows) {
+    const QString text = insertText(table, row);
+    if (text != prepared) {
+      if (!query.prepare(text)) {
+        return std::unexpected(table + QStringLiteral(": ") + query.lastError().text());
+      }
+      prepared = text;
+    }
+    for (const auto& [column, value] : row) {
+      query.addBindValue(value);
+    }
+    if (!query.exec()) {
+      return std::unexpected(table + QStringLiteral(": ") + query.lastError().text());
+    }
   }
   return {};
 }
 
-std::expected<void, QString> insertRows(QSqlDatabase& db, const QString& table,
-                                        const std::vector<Row>& rows) {
-  for (const Row& row : rows) {
-    if (auto inserted = insertRow(db, table, row); !inserted) {
-      return inserted;
-    }
-  }
-  return {};
+std::expected<void, QString> insertRow(QSqlDatabase& db, const QString& table, const Row& row) {
+  return insertRows(db, table, {row});
 }
 
 double roundCents(double value) {
@@ -68,6 +78,45 @@ struct DemoSale {
   QString account;
   std::vector<DemoLine> lines;
 };
+
+// Lines of a long sale: units 1 to 3, two VAT rates, descriptions of every length the grid meets.
+std::vector<DemoLine> sampleLines(int count) {
+  std::vector<DemoLine> lines;
+  lines.reserve(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    lines.push_back({1.0 + (i % 3), QStringLiteral("ART%1").arg(i, 3, 10, QLatin1Char('0')),
+                     QStringLiteral("Artículo de muestra número %1").arg(i), 1.25 * (1 + i % 40),
+                     i % 4 == 0 ? 10.0 : 21.0});
+  }
+  return lines;
+}
+
+// Sales for the benchmarks, Spanish, key mode 4 (code and series "A"):
+//   129: 30 lines   'SINCLAVE||N|N||||||||||||129|A||4'
+//   130: 1,000 lines 'SINCLAVE||N|N||||||||||||130|A||4'
+std::vector<DemoSale> benchmarkSales() {
+  return {{129,
+           QStringLiteral("A"),
+           QStringLiteral("2026-12-12"),
+           QStringLiteral("09:10:00"),
+           QStringLiteral("2"),
+           QStringLiteral("TJ"),
+           0.0,
+           {QStringLiteral("B12345674"), QStringLiteral("Ferretería Hermanos Gil S.L."),
+            QStringLiteral("Avenida del Puerto 40"), QStringLiteral("46021 Valencia")},
+           {},
+           sampleLines(30)},
+          {130,
+           QStringLiteral("A"),
+           QStringLiteral("2026-12-12"),
+           QStringLiteral("19:45:00"),
+           QStringLiteral("1"),
+           QStringLiteral("_EFECTIVO"),
+           0.0,
+           {},
+           {},
+           sampleLines(1000)}};
+}
 
 std::vector<DemoSale> demoSales() {
   std::vector<DemoLine> manyLines;
@@ -168,21 +217,20 @@ std::expected<void, QString> insertSale(QSqlDatabase& db, const DemoSale& sale) 
   if (auto header = insertRow(db, QStringLiteral("Facturas"), saleHeader(sale)); !header) {
     return header;
   }
+  std::vector<Row> rows;
+  rows.reserve(sale.lines.size());
   int lineNumber = 1;
   for (const DemoLine& line : sale.lines) {
-    const Row row = {{QStringLiteral("CodigoFactura"), sale.code},
-                     {QStringLiteral("Serie"), sale.series},
-                     {QStringLiteral("Linea"), lineNumber++},
-                     {QStringLiteral("Unidades"), line.units},
-                     {QStringLiteral("CodigoProducto"), line.code},
-                     {QStringLiteral("Producto"), line.product},
-                     {QStringLiteral("Subtotal"), roundCents(line.units * line.netPrice)},
-                     {QStringLiteral("IvaAplicado"), line.vatRate}};
-    if (auto inserted = insertRow(db, QStringLiteral("FacturasLin"), row); !inserted) {
-      return inserted;
-    }
+    rows.push_back({{QStringLiteral("CodigoFactura"), sale.code},
+                    {QStringLiteral("Serie"), sale.series},
+                    {QStringLiteral("Linea"), lineNumber++},
+                    {QStringLiteral("Unidades"), line.units},
+                    {QStringLiteral("CodigoProducto"), line.code},
+                    {QStringLiteral("Producto"), line.product},
+                    {QStringLiteral("Subtotal"), roundCents(line.units * line.netPrice)},
+                    {QStringLiteral("IvaAplicado"), line.vatRate}});
   }
-  return {};
+  return insertRows(db, QStringLiteral("FacturasLin"), rows);
 }
 
 Row setting(const QString& group, const QString& variable, const QString& value) {
@@ -232,9 +280,11 @@ std::expected<void, QString> FillMainStore(QSqlDatabase& db, const QString& pass
       return inserted;
     }
   }
-  for (const DemoSale& sale : demoSales()) {
-    if (auto inserted = insertSale(db, sale); !inserted) {
-      return inserted;
+  for (const auto& sales : {demoSales(), benchmarkSales()}) {
+    for (const DemoSale& sale : sales) {
+      if (auto inserted = insertSale(db, sale); !inserted) {
+        return inserted;
+      }
     }
   }
   return {};

@@ -1,5 +1,6 @@
 #include "DemoShop.h"
 
+#include "DemoLayoutFiles.h"
 #include "DemoSales.h"
 
 #include <QDir>
@@ -148,7 +149,10 @@ std::expected<void, QString> WriteDemoShop(const QString& folder, const DemoShop
       return std::unexpected(path + QStringLiteral(": ") + written.error());
     }
   }
-  return writeProfile(folder);
+  if (auto profile = writeProfile(folder); !profile) {
+    return profile;
+  }
+  return options.layoutFiles ? WriteDemoLayoutFiles(folder) : std::expected<void, QString>();
 }
 
 } // namespace demo

@@ -8,12 +8,15 @@ namespace demo {
 
 struct DemoShopOptions {
   QString administratorPassword = QStringLiteral("1234");
+  // The three layout files that restyle the Portuguese page.
+  bool layoutFiles = true;
 };
 
 // Writes a complete demo application folder into `folder`: QBX.INI, qbx.sqlite, data.sqlite and
 // master.sqlite (the folder is its own data folder), work/profile.sqlite, and a few
 // Spanish and Portuguese sales with their lines, clients, sellers, payment types, articles,
-// tariffs and settings. Existing store files in the folder are replaced.
+// tariffs and settings, and the shop's layout files. Existing store and layout files in the
+// folder are replaced.
 std::expected<void, QString> WriteDemoShop(const QString& folder,
                                            const DemoShopOptions& options = {});
 
