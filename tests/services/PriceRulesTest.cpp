@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace services;
 
 namespace {
@@ -28,12 +30,19 @@ TEST(PriceRules, TariffPriceComesFromTheArticleOrTheTariff) {
 }
 
 TEST(PriceRules, UnitPriceWithTaxPrefersTheTariffWhenOnlyRoundingDiffers) {
-  testing_support::TempShop shop;
-  testing_support::FakeDialogs dialogs;
+  // The shop's tariffs as the store would give them; 1.4999 in the second shop's TERRAZA.
+  const auto tariffs = [](Money terraza) {
+    return [terraza](const QString& article, const QString& tariff) {
+      if (article != QStringLiteral("CAF001")) {
+        return Money();
+      }
+      return tariff == QStringLiteral("_NORMAL") ? money(1.36) : terraza;
+    };
+  };
   PriceRules::Switches switches;
   switches.tariffCheck = true;
-  const PriceRules checking(shop.store(), dialogs, switches, English);
-  const PriceRules plain(shop.store(), dialogs, {}, English);
+  const PriceRules checking(tariffs(money(1.5)), switches, English);
+  const PriceRules plain(tariffs(money(1.5)), {}, English);
   // Three coffees at 1.36 net with 10 %: 4.488 gross, 1.496 each; the tariff says 1.36 net,
   // which is not the gross unit price, and 3 x 1.36 does not round to 4.49: no substitution.
   EXPECT_EQ(checking.UnitPriceWithTax(money(4.08), money(10), money(3), 2, QStringLiteral("CAF001"),
@@ -45,17 +54,18 @@ TEST(PriceRules, UnitPriceWithTaxPrefersTheTariffWhenOnlyRoundingDiffers) {
             money(1.5));
   // Gross 4.5 for three at a displayed unit 1.50 vs a tariff of 1.4999: amounts agree at two
   // decimals, so the tariff wins; without the switch the computed price stays.
-  testing_support::TempShop shop2;
-  QSqlQuery(shop2.store().principal().database())
-      .exec(QStringLiteral("UPDATE TarifasLin SET Precio = 1.4999 WHERE Tarifa = 'TERRAZA' "
-                           "AND \"Artículo\" = 'CAF001'"));
-  const PriceRules checking2(shop2.store(), dialogs, switches, English);
+  const PriceRules checking2(tariffs(money(1.4999)), switches, English);
   EXPECT_EQ(checking2.UnitPriceWithTax(money(4.5), Money(), money(3), 2, QStringLiteral("CAF001"),
                                        QStringLiteral("TERRAZA")),
             money(1.4999));
   EXPECT_EQ(plain.UnitPriceWithTax(money(4.5), Money(), money(3), 2, QStringLiteral("CAF001"),
                                    QStringLiteral("TERRAZA")),
             money(1.5));
+  // An amount too large to carry its tax is no price, never a wrapped one.
+  EXPECT_EQ(plain.UnitPriceWithTax(Money::fromUnits(std::numeric_limits<qint64>::max()), money(10),
+                                   money(1), 2, QStringLiteral("CAF001"),
+                                   QStringLiteral("TERRAZA")),
+            Money());
 }
 
 TEST(PriceRules, TicketPriceDecimalsByMode) {

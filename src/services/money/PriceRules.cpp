@@ -18,24 +18,36 @@ Money addTax(Money amount, Money taxPercent) {
   return tax.and_then([amount](Money value) { return amount.plus(value); }).value_or(Money());
 }
 
+// Read as a number, not as text, so the regional settings cannot misread its decimal point.
+Money StoreTariffPrice(const Store& store, Dialogs& dialogs, const RegionalSettings& regional,
+                       const QString& article, const QString& tariff) {
+  QVariant price = 0;
+  if (tariff == QStringLiteral("_NORMAL")) {
+    LookupValue(store.data(), QStringLiteral("Artículos"), QStringLiteral("PVPGralSinIVAEu"),
+                QStringLiteral("Artículo = ?"), price, dialogs, {article});
+  } else {
+    LookupValue(store.principal(), QStringLiteral("TarifasLin"), QStringLiteral("Precio"),
+                QStringLiteral("Artículo = ? AND Tarifa = ?"), price, dialogs, {article, tariff});
+  }
+  return NzCurrency(price, regional);
+}
+
 } // namespace
 
 PriceRules::PriceRules(const Store& store, Dialogs& dialogs, Switches switches,
                        RegionalSettings regional)
-    : m_store(store), m_dialogs(dialogs), m_switches(std::move(switches)),
+    : PriceRules(
+          [&store, &dialogs, regional](const QString& article, const QString& tariff) {
+            return StoreTariffPrice(store, dialogs, regional, article, tariff);
+          },
+          std::move(switches), regional) {}
+
+PriceRules::PriceRules(TariffLookup tariffPrice, Switches switches, RegionalSettings regional)
+    : m_tariffPrice(std::move(tariffPrice)), m_switches(std::move(switches)),
       m_regional(std::move(regional)) {}
 
 Money PriceRules::TariffPrice(const QString& article, const QString& tariff) const {
-  // Read as a number, not as text, so the regional settings cannot misread its decimal point.
-  QVariant price = 0;
-  if (tariff == QStringLiteral("_NORMAL")) {
-    LookupValue(m_store.data(), QStringLiteral("Artículos"), QStringLiteral("PVPGralSinIVAEu"),
-                QStringLiteral("Artículo = ?"), price, m_dialogs, {article});
-  } else {
-    LookupValue(m_store.principal(), QStringLiteral("TarifasLin"), QStringLiteral("Precio"),
-                QStringLiteral("Artículo = ? AND Tarifa = ?"), price, m_dialogs, {article, tariff});
-  }
-  return NzCurrency(price, m_regional);
+  return m_tariffPrice(article, tariff);
 }
 
 Money PriceRules::UnitPriceWithTax(Money amount, Money taxPercent, Money quantity, int decimals,

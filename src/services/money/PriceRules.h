@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace services {
 
 class Dialogs;
@@ -19,7 +21,14 @@ class PriceRules {
     bool ticketDecimalsFixed = false; // "SI": ticket price decimals are not computed
   };
 
+  // The price of an article in a tariff, 0 when missing.
+  using TariffLookup = std::function<Money(const QString& article, const QString& tariff)>;
+
+  // Tariff prices read from the shop's store (articles and tariff lines).
   PriceRules(const Store& store, Dialogs& dialogs, Switches switches,
+             RegionalSettings regional = RegionalSettings());
+  // Tariff prices from elsewhere, so the price arithmetic can be checked without a store.
+  PriceRules(TariffLookup tariffPrice, Switches switches,
              RegionalSettings regional = RegionalSettings());
 
   // The price of an article in a tariff; "_NORMAL" is the article's general price. 0 when missing.
@@ -32,8 +41,7 @@ class PriceRules {
   QString DropTrailingZero(const QString& text, int kind) const;
 
  private:
-  const Store& m_store;
-  Dialogs& m_dialogs;
+  TariffLookup m_tariffPrice;
   Switches m_switches;
   RegionalSettings m_regional;
 };
