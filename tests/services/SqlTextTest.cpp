@@ -2,6 +2,8 @@
 #include "services/store/StoreDialect.h"
 
 #include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -24,4 +26,33 @@ TEST(StoreDialect, EngineDifferences) {
             QStringLiteral("NULL"));
   EXPECT_EQ(SqlTime(QStringLiteral("7:05:09"), QStringLiteral("'")), QStringLiteral("'07:05:09'"));
   EXPECT_EQ(SqlTime(QStringLiteral("25:00")), QStringLiteral("null"));
+}
+
+TEST(StoreDialect, TheEmbeddedStatementsRunOnTheEmbeddedEngine) {
+  // The texts only matter if the engine takes them: run them on a store of its own.
+  const QString name = QStringLiteral("dialect-check");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Config (Grupo TEXT, Fecha TEXT)")));
+    ASSERT_TRUE(query.exec(
+        QStringLiteral("INSERT INTO Config VALUES ('A', '2012-12-31'), ('B', '2013-01-01')")));
+    const StoreDialect embedded(Engine::Sqlite);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM Config WHERE ") +
+                           embedded.alwaysFalseCondition()));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 0);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT Grupo FROM Config WHERE Fecha = ") +
+                           SqlDate(QDate(2012, 12, 31), embedded)));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("A"));
+    ASSERT_TRUE(
+        query.exec(embedded.deleteStatement(QStringLiteral(" FROM Config WHERE Grupo = 'A'"))));
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM Config")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 1);
+  }
+  QSqlDatabase::removeDatabase(name);
 }

@@ -34,7 +34,19 @@ TEST(Translation, ExactWholeTextMatches) {
         << c.spanish;
     EXPECT_EQ(TraducirGeneral(QString::fromUtf8(c.spanish), false), QString::fromUtf8(c.spanish));
   }
-  EXPECT_EQ(GeneralTranslationTable().size(), 91);
+}
+
+TEST(Translation, EveryRowOfTheGeneralTableCanBeReached) {
+  // Keys match whole texts: a key with stray blanks never matches a caption, and a row whose key
+  // an earlier row already holds is never used.
+  const TranslationTable& table = GeneralTranslationTable();
+  ASSERT_FALSE(table.rows().empty());
+  for (const auto& [spanish, portuguese] : table.rows()) {
+    EXPECT_EQ(spanish, spanish.trimmed()) << spanish.toStdString();
+    EXPECT_FALSE(spanish.isEmpty());
+    EXPECT_EQ(table.translate(spanish), portuguese.isEmpty() ? spanish : portuguese)
+        << spanish.toStdString();
+  }
 }
 
 TEST(Translation, FirstKeyWinsAndEmptyTranslationsFallBack) {

@@ -19,6 +19,7 @@ class TranslationTable {
   // `text` unchanged outside Portuguese mode.
   QString translate(const QString& text, bool portugueseMode) const;
   qsizetype size() const { return static_cast<qsizetype>(m_rows.size()); }
+  const std::vector<std::pair<QString, QString>>& rows() const { return m_rows; }
 
  private:
   std::vector<std::pair<QString, QString>> m_rows;
