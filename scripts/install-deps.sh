@@ -16,7 +16,10 @@ packages=(
   unixodbc unixodbc-dev odbcinst tdsodbc libsqliteodbc
 )
 if [[ $want_tests -eq 1 ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev locales clang-16 libclang-rt-16-dev)
+  # python3 runs the stand-in servers of the connection tests; llvm-16 brings the symbolizer that
+  # matches the fuzzing clang, so a fuzz report names file and line.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev locales clang-16 libclang-rt-16-dev llvm-16
+    python3)
 fi
 
 missing=()

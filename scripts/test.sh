@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds, and runs every test twice: a plain debug build and a build
-# under AddressSanitizer and UndefinedBehaviorSanitizer; then the interpreter's fuzz run.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +21,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-if [[ -x scripts/fuzz-script.sh ]]; then
-  scripts/fuzz-script.sh
-fi
+# A short run per target keeps the whole command well under half an hour; long runs by hand with
+# scripts/fuzz.sh SECONDS.
+scripts/fuzz.sh "${CAJORA_FUZZ_SECONDS:-30}"
