@@ -129,6 +129,7 @@ TEST_F(LayoutFilesTest, EveryPropertyWordConvertsItsValue) {
   for (const PropertyCase& test : cases) {
     SCOPED_TRACE(test.code);
     m_page = smallPage();
+    // Start from the opposite visibility, so a Visible case shows that the value was applied.
     element(QStringLiteral("lbl(1)")).visible = !test.expected.toBool();
     write(LayoutFile::Header, QString::fromUtf8(test.code));
     ASSERT_TRUE(apply(LayoutFile::Header).has_value());
@@ -142,7 +143,7 @@ TEST_F(LayoutFilesTest, NumbersAreReadInTheLocaleTheScriptPrintsThem) {
   const auto applied = apply(LayoutFile::Header);
   ASSERT_TRUE(applied.has_value()) << applied.error().toString().toStdString();
   EXPECT_EQ(element(QStringLiteral("lbl(1)")).font.size, 10.5); // printed "10,5"
-  EXPECT_EQ(element(QStringLiteral("lbl(1)")).top, 1442); // printed "1441,5", half to even
+  EXPECT_EQ(element(QStringLiteral("lbl(1)")).top, 1442);       // printed "1441,5", half to even
 }
 
 TEST_F(LayoutFilesTest, AnEmptyValueKeepsThePropertyAndZeroIsAPosition) {
