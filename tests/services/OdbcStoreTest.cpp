@@ -25,6 +25,20 @@ bool odbcRequired() {
     GTEST_SKIP() << why;                                                                           \
   }
 
+struct TimedOpening {
+  std::expected<StoreConnection, StoreError> opened;
+  qint64 milliseconds = 0;
+};
+
+TimedOpening openMainDatabase(const ConnectionSettings& settings) {
+  QElapsedTimer timer;
+  timer.start();
+  auto opened =
+      OpenSqlServerConnection(UniqueConnectionName(QStringLiteral("tds")),
+                              QStringLiteral("cnPrincipal"), settings, QStringLiteral("QBX"));
+  return {std::move(opened), timer.elapsed()};
+}
+
 } // namespace
 
 TEST(OdbcStore, SettingsReadAndWriteThroughTheOdbcDriver) {
@@ -58,12 +72,8 @@ TEST(OdbcStore, AnUnreachableSqlServerFailsQuicklyWithAClearErrorAndNoPassword) 
   settings.sqlServer = QStringLiteral("127.0.0.1,1");
   settings.accessMode = QStringLiteral("SQL");
   settings.sqlPassword = QStringLiteral("s3cr3t-Pa55");
-  QElapsedTimer timer;
-  timer.start();
-  const auto opened =
-      OpenSqlServerConnection(UniqueConnectionName(QStringLiteral("tds")),
-                              QStringLiteral("cnPrincipal"), settings, QStringLiteral("QBX"));
-  EXPECT_LT(timer.elapsed(), 10000);
+  const auto [opened, milliseconds] = openMainDatabase(settings);
+  EXPECT_LT(milliseconds, 10000);
   ASSERT_FALSE(opened.has_value());
   const QString described = opened.error().describe();
   EXPECT_TRUE(described.contains(QStringLiteral("127.0.0.1,1"))) << described.toStdString();
@@ -78,12 +88,8 @@ TEST(OdbcStore, ANamedInstanceNobodyAnswersForFailsWithinTheLoginTime) {
   ConnectionSettings settings;
   settings.isSqlServer = true;
   settings.sqlServer = QStringLiteral("127.0.0.1\\NOPE");
-  QElapsedTimer timer;
-  timer.start();
-  const auto opened =
-      OpenSqlServerConnection(UniqueConnectionName(QStringLiteral("tds")),
-                              QStringLiteral("cnPrincipal"), settings, QStringLiteral("QBX"));
-  EXPECT_LT(timer.elapsed(), 6000);
+  const auto [opened, milliseconds] = openMainDatabase(settings);
+  EXPECT_LT(milliseconds, 6000);
   ASSERT_FALSE(opened.has_value());
   EXPECT_TRUE(opened.error().reason.contains(QStringLiteral("NOPE")))
       << opened.error().describe().toStdString();
