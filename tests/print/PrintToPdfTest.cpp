@@ -1,0 +1,382 @@
+// Whole batch runs of the tool on demo shops, printing to PDF (and once through a real CUPS
+// queue), checked with poppler's pdftotext and pdfinfo as a reader of the paper would.
+#include "DemoShop.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  QString errors;
+};
+
+// The POS command line: fields by number, the rest empty.
+QString Fields(const std::map<int, QString>& values) {
+  const int last = values.empty() ? 0 : values.rbegin()->first;
+  QStringList fields;
+  for (int index = 0; index <= last; ++index) {
+    const auto found = values.find(index);
+    fields.append(found == values.end() ? QString() : found->second);
+  }
+  return fields.join(QLatin1Char('|'));
+}
+
+// A Spanish sale by code and series, key mode 4, without the password gate.
+std::map<int, QString> SaleFields(int code, const QString& series = QStringLiteral("A")) {
+  return {{0, QStringLiteral("SINCLAVE")},
+          {2, QStringLiteral("N")},
+          {3, QStringLiteral("N")},
+          {15, QString::number(code)},
+          {16, series},
+          {18, QStringLiteral("4")}};
+}
+
+QString Tool(const QString& name) {
+  return QStandardPaths::findExecutable(name,
+                                        {QStringLiteral("/usr/bin"), QStringLiteral("/usr/sbin")});
+}
+
+QString Output(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class PrintToPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (Tool(QStringLiteral("pdftotext")).isEmpty() || Tool(QStringLiteral("pdfinfo")).isEmpty()) {
+      GTEST_SKIP() << "pdftotext and pdfinfo (Debian poppler-utils) are needed";
+    }
+    ASSERT_TRUE(demo::WriteDemoShop(shop.path()));
+    pdf = shop.filePath(QStringLiteral("out.pdf"));
+    // Every case chooses its paper; the demo shop prints A4 unless told.
+    setSetting(QStringLiteral("IMPRIMIR EN A4"), QString());
+  }
+
+  QSqlDatabase store(const QString& file) {
+    const QString name = QStringLiteral("e2e-") + file;
+    QSqlDatabase db = QSqlDatabase::contains(name)
+                          ? QSqlDatabase::database(name)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(shop.filePath(file));
+    EXPECT_TRUE(db.open());
+    return db;
+  }
+
+  void exec(const QString& file, const QString& statement, const QVariantList& values = {}) {
+    QSqlQuery query(store(file));
+    ASSERT_TRUE(query.prepare(statement)) << statement.toStdString();
+    for (const QVariant& value : values) {
+      query.addBindValue(value);
+    }
+    ASSERT_TRUE(query.exec()) << statement.toStdString();
+  }
+
+  QString value(const QString& file, const QString& statement, const QVariantList& values = {}) {
+    QSqlQuery query(store(file));
+    query.prepare(statement);
+    for (const QVariant& bound : values) {
+      query.addBindValue(bound);
+    }
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+  }
+
+  // A setting of the shop's main store ("profile": the terminal's).
+  void setSetting(const QString& variable, const QString& text, bool profile = false) {
+    const QString file =
+        profile ? QStringLiteral("work/profile.sqlite") : QStringLiteral("qbx.sqlite");
+    exec(file, QStringLiteral("DELETE FROM Config WHERE Grupo=? AND Variable=?"),
+         {QStringLiteral("PERSONALIZACIÓN GENERAL"), variable});
+    exec(file, QStringLiteral("INSERT INTO Config (Grupo, Variable, Valor) VALUES (?, ?, ?)"),
+         {QStringLiteral("PERSONALIZACIÓN GENERAL"), variable, text});
+  }
+
+  // A Spanish sale of `lines` lines "ART00001"... under `code`.
+  void addSale(int code, int lines) {
+    exec(QStringLiteral("qbx.sqlite"),
+         QStringLiteral("INSERT INTO Facturas (Codigo, Serie, Fecha, hora, TipoCobro, Vendedor, "
+                        "Total, Abonado, Cliente1, Impresa, ImpresaA4A5) VALUES (?, 'A', "
+                        "'2026-12-11', '12:00:00', '_EFECTIVO', '1', 10, 10, 'Cliente de prueba', "
+                        "'N', 'N')"),
+         {code});
+    for (int line = 1; line <= lines; ++line) {
+      exec(QStringLiteral("qbx.sqlite"),
+           QStringLiteral("INSERT INTO FacturasLin (CodigoFactura, Serie, Linea, Unidades, "
+                          "CodigoProducto, Producto, Subtotal, IvaAplicado) VALUES (?, 'A', ?, 1, "
+                          "?, ?, 1.5, 21)"),
+           {code, line, QStringLiteral("ART%1").arg(line, 5, 10, QLatin1Char('0')),
+            QStringLiteral("Producto %1").arg(line)});
+    }
+  }
+
+  RunResult run(const std::map<int, QString>& fields, const QStringList& options = {}) {
+    QProcess process;
+    QStringList arguments{QStringLiteral("--batch"), QStringLiteral("--app-dir"), shop.path()};
+    arguments << options << Fields(fields);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CAJORA_EXECUTABLE), arguments);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
+            QString::fromUtf8(process.readAllStandardError())};
+  }
+
+  RunResult printToPdf(const std::map<int, QString>& fields, const QStringList& answers = {}) {
+    QStringList options{QStringLiteral("--pdf"), pdf};
+    if (!answers.isEmpty()) {
+      options << QStringLiteral("--answers") << answers.join(QLatin1Char(','));
+    }
+    return run(fields, options);
+  }
+
+  // The text of each page, as pdftotext lays it out.
+  QStringList pages(const QString& file) const {
+    QStringList split = Output(Tool(QStringLiteral("pdftotext")),
+                               {QStringLiteral("-layout"), file, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
+    if (!split.isEmpty() && split.last().trimmed().isEmpty()) {
+      split.removeLast();
+    }
+    return split;
+  }
+
+  // "595 x 420" and the like.
+  QString pageSize(const QString& file) const {
+    const QString info = Output(Tool(QStringLiteral("pdfinfo")), {file});
+    const auto match =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    return match.hasMatch()
+               ? QString::number(qRound(match.captured(1).toDouble())) + QStringLiteral(" x ") +
+                     QString::number(qRound(match.captured(2).toDouble()))
+               : info;
+  }
+
+  QTemporaryDir shop;
+  QString pdf;
+};
+
+// The first page as a picture at 72 dots per inch (one pixel a point).
+QImage Render(const QString& pdfFile, const QString& prefix) {
+  Output(Tool(QStringLiteral("pdftoppm")),
+         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+          QStringLiteral("-singlefile"), pdfFile, prefix});
+  return QImage(prefix + QStringLiteral(".png"));
+}
+
+int DarkPixels(const QImage& image, QRect region = {}) {
+  const QRect area = region.isNull() ? image.rect() : region;
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      dark += image.valid(x, y) && qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+  }
+  return dark;
+}
+
+QStringList Articles(const QString& page) {
+  QStringList found;
+  for (auto match = QRegularExpression(QStringLiteral("ART\\d{5}")).globalMatch(page);
+       match.hasNext();) {
+    found.append(match.next().captured());
+  }
+  return found;
+}
+
+} // namespace
+
+TEST_F(PrintToPdf, PrintsTheSaleAsItsPageShowsItAndMarksItPrinted) {
+  const RunResult result =
+      printToPdf(SaleFields(125), {QStringLiteral("No"), QStringLiteral("No")});
+  ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+  const QStringList sheets = pages(pdf);
+  ASSERT_EQ(sheets.size(), 1) << sheets.join(QStringLiteral("\n----\n")).toStdString();
+  const QString& sheet = sheets[0];
+  for (const char* text : {"Lucía Fernández Ruiz", "28013 Madrid", "Café con leche",
+                           "Libreta A5 cuadriculada", "TOTAL", "Cliente", "Vendedor"}) {
+    EXPECT_TRUE(sheet.contains(QString::fromUtf8(text))) << text << "\n" << sheet.toStdString();
+  }
+  // Buttons and the labels of a several-sheet invoice are not on paper.
+  for (const char* text : {"A4/A5", "Página", "Suma y sigue", "Cerrar"}) {
+    EXPECT_FALSE(sheet.contains(QString::fromUtf8(text))) << text;
+  }
+  EXPECT_EQ(pageSize(pdf), QStringLiteral("595 x 420")); // A5 landscape: the two "No" answers
+  EXPECT_EQ(value(QStringLiteral("qbx.sqlite"),
+                  QStringLiteral("SELECT Impresa FROM Facturas WHERE Codigo=125")),
+            QStringLiteral("S"));
+}
+
+TEST_F(PrintToPdf, PaperSizeAndOrientationFollowTheSettings) {
+  struct Case {
+    const char* setting;
+    const char* orientation;
+    const char* size;
+  } const cases[] = {{"IMPRIMIR EN A4", "", "595 x 842"},
+                     {"IMPRIMIR EN A5", "IMPRIMIR A4/A5 VERTICAL", "420 x 595"},
+                     {"IMPRIMIR EN A5", "IMPRIMIR A4/A5 HORIZONTAL", "595 x 420"}};
+  for (const Case& c : cases) {
+    for (const char* variable : {"IMPRIMIR EN A4", "IMPRIMIR EN A5", "IMPRIMIR A4/A5 VERTICAL",
+                                 "IMPRIMIR A4/A5 HORIZONTAL"}) {
+      const QString name = QString::fromUtf8(variable);
+      setSetting(name, name == QLatin1String(c.setting) || name == QLatin1String(c.orientation)
+                           ? QStringLiteral("S")
+                           : QString());
+    }
+    const RunResult result = printToPdf(SaleFields(125));
+    ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_EQ(pageSize(pdf), QLatin1String(c.size)) << c.setting << " " << c.orientation;
+    EXPECT_FALSE(result.errors.contains(QStringLiteral("question"), Qt::CaseInsensitive))
+        << result.errors.toStdString();
+  }
+}
+
+TEST_F(PrintToPdf, LongSalesPrintEveryLineOnceWithPageNumbersAndContinuationNotes) {
+  setSetting(QStringLiteral("IMPRIMIR EN A5"), QStringLiteral("S"));
+  setSetting(QStringLiteral("IMPRIMIR A4/A5 HORIZONTAL"), QStringLiteral("S"));
+  // The rows a sheet holds, as printed.
+  addSale(900, 100);
+  ASSERT_EQ(printToPdf(SaleFields(900)).exitCode, 0);
+  const int rows = static_cast<int>(Articles(pages(pdf).value(0)).size());
+  ASSERT_GT(rows, 3);
+
+  struct Case {
+    int lines;
+    int sheets;
+  } const cases[] = {{1, 1}, {rows, 1}, {3 * rows + 1, 4}};
+  int code = 901;
+  for (const Case& c : cases) {
+    addSale(code, c.lines);
+    const RunResult result = printToPdf(SaleFields(code++));
+    ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    const QStringList sheets = pages(pdf);
+    ASSERT_EQ(sheets.size(), c.sheets) << c.lines << " lines";
+    QStringList printed;
+    for (int sheet = 0; sheet < c.sheets; ++sheet) {
+      const QString& text = sheets[sheet];
+      printed += Articles(text);
+      const bool last = sheet == c.sheets - 1;
+      EXPECT_EQ(text.contains(QStringLiteral("Suma y sigue...")), c.sheets > 1 && !last)
+          << c.lines << " lines, sheet " << sheet;
+      EXPECT_EQ(text.contains(QStringLiteral("Página %1").arg(sheet + 1)), c.sheets > 1)
+          << c.lines << " lines, sheet " << sheet;
+    }
+    QStringList expected;
+    for (int line = 1; line <= c.lines; ++line) {
+      expected.append(QStringLiteral("ART%1").arg(line, 5, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(printed, expected) << c.lines << " lines";
+  }
+}
+
+TEST_F(PrintToPdf, PortugueseOriginalComesWithItsDuplicateAndTriplicate) {
+  setSetting(QStringLiteral("SEGUNDO TICKET"), QStringLiteral("S"), true);
+  setSetting(QStringLiteral("IMPRIMIR EN A4"), QStringLiteral("S"));
+  std::map<int, QString> fields = SaleFields(128, QStringLiteral("FS"));
+  fields[2] = QStringLiteral("S");
+  const RunResult result = printToPdf(fields);
+  ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+  const QStringList sheets = pages(pdf);
+  ASSERT_EQ(sheets.size(), 3) << sheets.join(QStringLiteral("\n----\n")).toStdString();
+  const char* labels[] = {"Original", "Duplicado", "Triplicado"};
+  for (int sheet = 0; sheet < 3; ++sheet) {
+    EXPECT_TRUE(sheets[sheet].contains(QLatin1String(labels[sheet]))) << labels[sheet];
+    EXPECT_TRUE(sheets[sheet].contains(QString::fromUtf8("Maria João Sousa"))) << sheet;
+  }
+  EXPECT_EQ(value(QStringLiteral("qbx.sqlite"),
+                  QStringLiteral("SELECT Impresa || ImpresaA4A5 FROM Facturas WHERE Codigo=128")),
+            QStringLiteral("SS"));
+}
+
+TEST_F(PrintToPdf, FramesAppearWhereTheShopAsksForThem) {
+  setSetting(QStringLiteral("IMPRIMIR EN A4"), QStringLiteral("S"));
+  setSetting(QStringLiteral("CUADROS CLIENTE"), QStringLiteral("S"));
+  // Dark pixels left of the client block, where only its frame can stand.
+  const auto darkLeftOfClients = [this]() {
+    const QImage image = Render(pdf, shop.filePath(QStringLiteral("sheet")));
+    // The page is centred on the sheet (10885 twips of 11906), 5 mm from its top; the client boxes
+    // start at 2400 twips across and 360 down, and their frame stands 20 twips to their left.
+    const double pointsPerTwip = 1.0 / 20;
+    const int x = qRound(((11906 - 10885) / 2.0 + 2380) * pointsPerTwip);
+    const int top = qRound(14 + 400 * pointsPerTwip);
+    const int bottom = qRound(14 + 1700 * pointsPerTwip);
+    return DarkPixels(image, QRect(x - 2, top, 3, bottom - top));
+  };
+  ASSERT_EQ(printToPdf(SaleFields(125)).exitCode, 0);
+  const int without = darkLeftOfClients();
+  setSetting(QStringLiteral("RECUADROS UNICOS CLIENTE"), QStringLiteral("S"));
+  ASSERT_EQ(printToPdf(SaleFields(125)).exitCode, 0);
+  EXPECT_GT(darkLeftOfClients(), without + 30);
+}
+
+TEST_F(PrintToPdf, APdfThatCannotBeWrittenFailsTheRunAndMarksNothing) {
+  setSetting(QStringLiteral("IMPRIMIR EN A4"), QStringLiteral("S"));
+  pdf = shop.filePath(QStringLiteral("no-such-folder/out.pdf"));
+  const RunResult result = printToPdf(SaleFields(125));
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_TRUE(result.errors.contains(QStringLiteral("no se marca como impresa")))
+      << result.errors.toStdString();
+  EXPECT_EQ(value(QStringLiteral("qbx.sqlite"),
+                  QStringLiteral("SELECT Impresa FROM Facturas WHERE Codigo=125")),
+            QStringLiteral("N"));
+}
+
+TEST_F(PrintToPdf, PrintsThroughARealCupsQueueByName) {
+  QProcess queue;
+  queue.start(QStringLiteral("/bin/sh"), {QStringLiteral(CAJORA_CUPS_QUEUE_SCRIPT)});
+  queue.waitForFinished(60000);
+  const QString queueError = QString::fromUtf8(queue.readAllStandardError());
+  if (queue.exitCode() == 2) {
+    GTEST_SKIP() << "CUPS is not installed: " << queueError.toStdString();
+  }
+  ASSERT_EQ(queue.exitCode(), 0) << "CUPS cannot run here: " << queueError.toStdString();
+  const QDir outFolder(QString::fromUtf8(queue.readAllStandardOutput()).trimmed());
+  // cups-pdf names its files after the document, so a file of an earlier run may be rewritten.
+  const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+
+  setSetting(QStringLiteral("IMPRIMIR EN A4"), QStringLiteral("S"));
+  std::map<int, QString> fields = SaleFields(125);
+  fields[29] = QStringLiteral("CAJORA_PDF");
+  const RunResult result = run(fields);
+  ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+
+  QString written;
+  for (int tries = 0; tries < 300 && written.isEmpty(); ++tries) {
+    for (const QString& file : outFolder.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+      const QFileInfo info(outFolder.filePath(file));
+      if (info.lastModified() >= started && info.size() > 0) {
+        written = outFolder.filePath(file);
+      }
+    }
+    QThread::msleep(100);
+  }
+  ASSERT_FALSE(written.isEmpty()) << "cups-pdf wrote nothing into "
+                                  << outFolder.path().toStdString();
+  QThread::msleep(300); // cups-pdf may still be closing the file
+  // cups-pdf prints through Ghostscript, whose Type 3 fonts hide the texts from pdftotext: the
+  // job is known by its title, its sheet by its size and by what is drawn on it.
+  const QString info = Output(Tool(QStringLiteral("pdfinfo")), {written});
+  EXPECT_TRUE(info.contains(QStringLiteral("CAJORA A4A5"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))))
+      << info.toStdString();
+  EXPECT_EQ(pageSize(written), QStringLiteral("595 x 842"));
+  EXPECT_GT(DarkPixels(Render(written, shop.filePath(QStringLiteral("cups")))), 2000);
+}
