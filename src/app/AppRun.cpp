@@ -1,6 +1,11 @@
 #include "app/AppRun.h"
 
-#include "app/InvoiceStandIn.h"
+#include "invoice/InvoiceController.h"
+#include "invoice/InvoiceWindow.h"
+#include "invoice/LayoutFiles.h"
+#include "invoice/PageJson.h"
+#include "invoice/PrintJobPrinting.h"
+#include "invoice/StoreSettings.h"
 #include "services/CommandLine.h"
 #include "services/Dialogs.h"
 #include "services/RunSettings.h"
@@ -57,12 +62,62 @@ ExitCode AppRun::execute(services::Dialogs& dialogs) {
                         QStringLiteral("\r\n\r\n") + opened.error().describe());
     return ExitCode::StoreUnavailable;
   }
-  InvoiceStandIn invoice(store, run, dialogs);
-  invoice.loadSale();
-  if (!m_options.batch) {
-    invoice.showWindow();
+  return runInvoice(store, run, *folders, dialogs);
+}
+
+ExitCode AppRun::runInvoice(const services::Store& store, const services::RunSettings& run,
+                            const services::StoreFolders& folders, services::Dialogs& dialogs) {
+  invoice::StoreSettings settings(store);
+  invoice::InvoiceController controller(
+      {store, settings, dialogs, run, applicationFolder(), folders.dataFolder});
+  bool pageJsonWritten = true;
+  if (m_options.pageJsonPath) {
+    controller.onPageLoaded([&](const invoice::PageModel& page) {
+      pageJsonWritten = writePageJson(page, run.portugueseMode);
+    });
   }
+  if (const auto loaded = controller.load(); !loaded) {
+    return loaded.error().kind == invoice::SaleLoadError::Kind::Store ? ExitCode::StoreUnavailable
+                                                                      : ExitCode::Failure;
+  }
+  invoice::PrintJobPrinting printing(controller.environment(), folders.workFolder,
+                                     m_options.pdfFile);
+  controller.setPrinting(&printing);
+  const ExitCode invoiceEnd =
+      m_options.batch ? runBatch(controller) : runWindow(controller, dialogs);
+  return pageJsonWritten ? invoiceEnd : ExitCode::Failure;
+}
+
+// The window's road without the window: the same page, its activation, then the print button.
+ExitCode AppRun::runBatch(invoice::InvoiceController& controller) const {
+  if (controller.activate().action == invoice::FormAction::Close) {
+    return ExitCode::Ok;
+  }
+  controller.print();
+  const auto& printed = controller.lastPrint();
+  return printed && printed->outcome == invoice::PrintOutcome::Failed ? ExitCode::Failure
+                                                                      : ExitCode::Ok;
+}
+
+ExitCode AppRun::runWindow(invoice::InvoiceController& controller,
+                           services::Dialogs& dialogs) const {
+  invoice::InvoiceWindow window(controller, dialogs, applicationFolder());
+  window.exec();
   return ExitCode::Ok;
+}
+
+// For the people who write layout files: the page as the printing would lay it out, which in
+// Portuguese mode includes the shop's layout files.
+bool AppRun::writePageJson(const invoice::PageModel& page, bool portugueseMode) const {
+  invoice::PageModel laidOut = page;
+  if (portugueseMode) {
+    invoice::ApplyLayoutFiles(laidOut, applicationFolder());
+  }
+  const auto written = invoice::WritePageJson(laidOut, *m_options.pageJsonPath);
+  if (!written) {
+    qCritical().noquote() << written.error();
+  }
+  return written.has_value();
 }
 
 } // namespace app

@@ -5,12 +5,20 @@
 
 namespace services {
 class Dialogs;
-}
+class Store;
+struct RunSettings;
+struct StoreFolders;
+} // namespace services
+
+namespace invoice {
+class InvoiceController;
+class PageModel;
+} // namespace invoice
 
 namespace app {
 
 // One run of the tool after its options are read: connection settings, the administrator gate,
-// the store, then the invoice.
+// the store, then the invoice form, in its window or, in batch mode, straight to its print job.
 class AppRun {
  public:
   AppRun(AppOptions options, QString executableFolder);
@@ -21,6 +29,12 @@ class AppRun {
   QString windowsFolder() const;
 
  private:
+  ExitCode runInvoice(const services::Store& store, const services::RunSettings& run,
+                      const services::StoreFolders& folders, services::Dialogs& dialogs);
+  ExitCode runBatch(invoice::InvoiceController& controller) const;
+  ExitCode runWindow(invoice::InvoiceController& controller, services::Dialogs& dialogs) const;
+  bool writePageJson(const invoice::PageModel& page, bool portugueseMode) const;
+
   AppOptions m_options;
   QString m_executableFolder;
 };

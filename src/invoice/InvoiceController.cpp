@@ -143,10 +143,10 @@ FormAction InvoiceController::print() {
   if (m_printing == nullptr || m_closed) {
     return FormAction::Stay;
   }
-  const PrintResult result = m_printing->print(m_page, m_sale);
-  switch (result.outcome) {
+  m_lastPrint = m_printing->print(m_page, m_sale);
+  switch (m_lastPrint->outcome) {
   case PrintOutcome::ShowNext:
-    return showNumber(result.nextNumber);
+    return showNumber(m_lastPrint->nextNumber);
   case PrintOutcome::Printed:
   case PrintOutcome::Close:
     unload();

@@ -2,6 +2,7 @@
 
 #include "invoice/LogoSettings.h"
 #include "invoice/PageModel.h"
+#include "invoice/PrintJob.h"
 #include "invoice/Sale.h"
 #include "invoice/SaleLoadError.h"
 #include "services/RunSettings.h"
@@ -11,6 +12,7 @@
 
 #include <expected>
 #include <functional>
+#include <optional>
 
 namespace services {
 class Dialogs;
@@ -89,6 +91,10 @@ class InvoiceController {
   PageModel& page() { return m_page; }
   const Sale& sale() const { return m_sale; }
   const LogoSettings& logo() const { return m_logo; }
+  // The form's own copy: the browsing buttons step its version and pre-ticket numbers.
+  const InvoiceEnvironment& environment() const { return m_environment; }
+  // What the last run of the print job gave, if it ran.
+  const std::optional<PrintResult>& lastPrint() const { return m_lastPrint; }
   bool isClosed() const { return m_closed; }
 
  private:
@@ -105,6 +111,7 @@ class InvoiceController {
   Sale m_sale;
   LogoSettings m_logo;
   InvoicePrinting* m_printing = nullptr;
+  std::optional<PrintResult> m_lastPrint;
   std::function<void(const PageModel&)> m_pageLoaded;
   bool m_activated = false;
   bool m_closed = false;

@@ -25,6 +25,8 @@ constexpr int ClientRows = 4;
 constexpr int TwipsPerPoint = 20;
 // A finger needs about this much, whatever the page's scale.
 constexpr int TouchSize = 40;
+// Button captions stay readable at arm's length on a small counter screen.
+constexpr int MinimumButtonTextPixels = 14;
 // The shop asked for the window to come to the front, but only once the point-of-sale program
 // has let go of it.
 constexpr int BringToFrontDelayMs = 1500;
@@ -195,6 +197,9 @@ void InvoiceWindow::refreshButton(const PageButton& button) {
   area.setWidth(std::max(area.width(), TouchSize));
   area.setHeight(std::max(area.height(), TouchSize));
   button.widget->setGeometry(area);
+  QFont font = ScaledFont(element->font, m_scale);
+  font.setPixelSize(std::max(font.pixelSize(), MinimumButtonTextPixels));
+  button.widget->setFont(font);
   button.widget->setText(element->text);
   button.widget->setVisible(element->visible);
 }

@@ -99,7 +99,7 @@ TEST(BatchRun, BadCommandLines) {
   const RunResult notANumber =
       runTool({QStringLiteral("--batch"), QStringLiteral("--app-dir"), shop.folder(),
                saleFields(QStringLiteral("SINCLAVE"), QStringLiteral("125 OR 1=1"))});
-  EXPECT_EQ(notANumber.exitCode, 0);
+  EXPECT_EQ(notANumber.exitCode, 1);
   EXPECT_TRUE(notANumber.errors.contains(QStringLiteral("No existe el ticket indicado.")));
 }
 

@@ -1,0 +1,107 @@
+#include "support/TempShop.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BatchResult {
+  int exitCode = -1;
+  QString errors;
+};
+
+// A command line naming a demo sale by code and series, key mode 4.
+QString SaleFields(const char* code, const char* series, bool portuguese = false) {
+  QStringList fields(20);
+  fields[0] = QStringLiteral("SINCLAVE");
+  fields[2] = portuguese ? QStringLiteral("S") : QString();
+  fields[15] = QLatin1String(code);
+  fields[16] = QLatin1String(series);
+  fields[18] = QStringLiteral("4");
+  return fields.join(QLatin1Char('|'));
+}
+
+BatchResult RunBatch(const testing_support::TempShop& shop, const QStringList& options,
+                     const QString& fields) {
+  QProcess process;
+  QStringList arguments = {QStringLiteral("--batch"), QStringLiteral("--app-dir"), shop.folder()};
+  arguments << options << fields;
+  process.start(QStringLiteral(CAJORA_EXECUTABLE), arguments);
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(20000));
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The page elements of a --page-json file by name.
+QHash<QString, QJsonObject> ElementsOf(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  QHash<QString, QJsonObject> elements;
+  const QJsonArray list =
+      QJsonDocument::fromJson(file.readAll()).object().value("elements").toArray();
+  for (const QJsonValue& element : list) {
+    elements.insert(element.toObject().value("name").toString(), element.toObject());
+  }
+  return elements;
+}
+
+QString TextOf(const QHash<QString, QJsonObject>& elements, const char* name) {
+  return elements.value(QLatin1String(name)).value("text").toString();
+}
+
+} // namespace
+
+TEST(InvoiceRun, TheBatchRunBuildsThePageTheWindowShowsAndPrintsIt) {
+  testing_support::TempShop shop;
+  const QString json = shop.path(QStringLiteral("page125.json"));
+  const QString pdf = shop.path(QStringLiteral("sale125.pdf"));
+  const BatchResult run =
+      RunBatch(shop, {QStringLiteral("--page-json"), json, QStringLiteral("--pdf"), pdf},
+               SaleFields("125", "A"));
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+
+  const auto elements = ElementsOf(json);
+  EXPECT_EQ(TextOf(elements, "txtCodigo"), QStringLiteral("125"));
+  EXPECT_EQ(TextOf(elements, "txtCliente(1)"), QStringLiteral("Lucía Fernández Ruiz"));
+  EXPECT_FALSE(TextOf(elements, "txtTotal").isEmpty());
+  EXPECT_EQ(TextOf(elements, "lbl(14)"), QStringLiteral("TOTAL"));
+  EXPECT_TRUE(QFile::exists(pdf));
+  // The print button's job ran to its end: the sale is marked printed.
+  QSqlQuery printed(shop.store().principal().database());
+  ASSERT_TRUE(printed.exec(QStringLiteral("SELECT Impresa FROM Facturas WHERE Codigo = 125")) &&
+              printed.next());
+  EXPECT_EQ(printed.value(0).toString(), QStringLiteral("S"));
+}
+
+TEST(InvoiceRun, APortuguesePageIsWrittenInPortugueseWithTheShopsLayoutFiles) {
+  testing_support::TempShop shop;
+  const QString json = shop.path(QStringLiteral("page128.json"));
+  const BatchResult run = RunBatch(shop,
+                                   {QStringLiteral("--page-json"), json, QStringLiteral("--pdf"),
+                                    shop.path(QStringLiteral("sale128.pdf"))},
+                                   SaleFields("128", "FS", true));
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const auto elements = ElementsOf(json);
+  EXPECT_EQ(TextOf(elements, "lbl(22)"), QStringLiteral("Troco"));
+  EXPECT_EQ(TextOf(elements, "txtCliente(1)"), QStringLiteral("Maria João Sousa"));
+  // The demo shop's header file renames the client caption.
+  EXPECT_EQ(TextOf(elements, "lbl(0)"), QStringLiteral("Exmo.(s) Sr.(s)"));
+}
+
+TEST(InvoiceRun, ASaleThatIsNotThereEndsWithExitOneAndWritesNoPage) {
+  testing_support::TempShop shop;
+  const QString json = shop.path(QStringLiteral("page999.json"));
+  const BatchResult run =
+      RunBatch(shop, {QStringLiteral("--page-json"), json}, SaleFields("999", "A"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("No existe el ticket indicado.")));
+  EXPECT_FALSE(QFile::exists(json));
+}
