@@ -37,8 +37,8 @@ QFont ToQFont(const FontSpec& spec) {
 // Prints column texts on the painter along one baseline, measuring with the painter's font.
 class PainterColumn : public ColumnDevice {
  public:
-  PainterColumn(QPainter& painter, double baseline)
-      : m_painter(painter), m_metrics(painter.font(), painter.device()), m_baseline(baseline) {}
+  PainterColumn(QPainter& painter, const QFontMetricsF& metrics, double baseline)
+      : m_painter(painter), m_metrics(metrics), m_baseline(baseline) {}
 
   double currentX() const override { return m_x; }
   void setCurrentX(double x) override { m_x = x; }
@@ -52,17 +52,20 @@ class PainterColumn : public ColumnDevice {
 
  private:
   QPainter& m_painter;
-  QFontMetricsF m_metrics;
+  const QFontMetricsF& m_metrics;
   double m_baseline;
   double m_x = 0;
 };
 
 // Text in a box: two margin units in from the top-left, cut to the width less four units.
-void PrintBoxText(QPainter& painter, const QString& text, const QRectF& box, TextAlignment align) {
+// `metrics` are those of the painter's font; a grid measures its many cells with one of them.
+void PrintBoxText(QPainter& painter, const QFontMetricsF& metrics, const QString& text,
+                  const QRectF& box, TextAlignment align) {
+  if (text.isEmpty()) {
+    return;
+  }
   constexpr int margin = PagePainter::InnerMargin;
-  const double baseline =
-      box.top() + 2 * margin + QFontMetricsF(painter.font(), painter.device()).ascent();
-  PainterColumn column(painter, baseline);
+  PainterColumn column(painter, metrics, box.top() + 2 * margin + metrics.ascent());
   column.setCurrentX(box.left() + 2 * margin);
   PrintInColumn(column, text, static_cast<int>(align), box.width() - 4 * margin, 0);
 }
@@ -173,7 +176,8 @@ void PagePainter::paintBox(const PageElement& element) const {
   const TextAlignment align = element.kind == ElementKind::TextBox && IsAmountBox(element.name)
                                   ? TextAlignment::Right
                                   : element.alignment;
-  PrintBoxText(m_painter, element.text, box, align);
+  PrintBoxText(m_painter, QFontMetricsF(m_painter.font(), m_painter.device()), element.text, box,
+               align);
 }
 
 void PagePainter::paintLine(const PageElement& element) const {
@@ -221,20 +225,22 @@ void PagePainter::paintGrid(const LinesGrid& grid, const QString& separatorLines
   const int rows = grid.visibleRows();
   if (grid.columnHeaders) {
     m_painter.setFont(ToQFont(grid.headFont));
+    const QFontMetricsF headMetrics(m_painter.font(), m_painter.device());
     for (const Span& span : spans) {
-      PrintBoxText(m_painter, span.column->caption, QRectF(span.left, grid.top, span.width, header),
-                   span.column->headAlignment);
+      PrintBoxText(m_painter, headMetrics, span.column->caption,
+                   QRectF(span.left, grid.top, span.width, header), span.column->headAlignment);
     }
     m_painter.drawLine(QPointF(grid.left, grid.top + header),
                        QPointF(grid.right(), grid.top + header));
   }
 
   m_painter.setFont(ToQFont(grid.font));
+  const QFontMetricsF metrics(m_painter.font(), m_painter.device());
   for (int row = 0; row < rows; ++row) {
     const double top = grid.top + header + static_cast<double>(row) * grid.rowHeight;
     for (const Span& span : spans) {
       const auto column = static_cast<int>(span.column - grid.columns.data());
-      PrintBoxText(m_painter, grid.lines.cell(grid.firstRow + row, column),
+      PrintBoxText(m_painter, metrics, grid.lines.cell(grid.firstRow + row, column),
                    QRectF(span.left, top, span.width, grid.rowHeight), span.column->alignment);
     }
   }
