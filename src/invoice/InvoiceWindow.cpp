@@ -88,12 +88,8 @@ void InvoiceWindow::createClientBoxes() {
 }
 
 void InvoiceWindow::createButtons() {
-  connect(addButton(QStringLiteral("cmdImprimir")), &QPushButton::clicked, this,
-          [this] { handle(m_controller.print()); });
-  connect(addButton(QStringLiteral("cmdImprimirT")), &QPushButton::clicked, this,
-          [this] { handle(m_controller.previous()); });
-  connect(addButton(QStringLiteral("cmdCerrar")), &QPushButton::clicked, this,
-          [this] { handle(m_controller.close()); });
+  // Navigation first, so the print and close buttons stay on top where a layout stacks them over
+  // the navigation column (the TicketBAI layout does).
   for (int index = 0; index < 4; ++index) {
     connect(addButton(ArrayElementName(QStringLiteral("cmdNavegadorUsuario"), index)),
             &QPushButton::clicked, this, [this, index] {
@@ -109,6 +105,12 @@ void InvoiceWindow::createButtons() {
     m_controller.moveBoundaryUp();
     refresh();
   });
+  connect(addButton(QStringLiteral("cmdImprimir")), &QPushButton::clicked, this,
+          [this] { handle(m_controller.print()); });
+  connect(addButton(QStringLiteral("cmdImprimirT")), &QPushButton::clicked, this,
+          [this] { handle(m_controller.previous()); });
+  connect(addButton(QStringLiteral("cmdCerrar")), &QPushButton::clicked, this,
+          [this] { handle(m_controller.close()); });
 }
 
 QPushButton* InvoiceWindow::addButton(const QString& element) {

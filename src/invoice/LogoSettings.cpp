@@ -1,24 +1,22 @@
 #include "invoice/LogoSettings.h"
 
-#include "codepage/ShopText.h"
 #include "invoice/SettingsSource.h"
 #include "services/FileLookup.h"
+#include "services/ShopTextFile.h"
 #include "services/store/SettingsCatalogue.h"
-
-#include <QFile>
 
 namespace invoice {
 
 namespace {
 
+// Only a regular file of a sensible size is read: the shop's folder may hold anything.
 QStringList ReadLines(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  auto text = services::ReadShopTextFile(path);
+  if (!text) {
     return {};
   }
-  QString text = codepage::DecodeShopText(file.readAll());
-  text.remove(QLatin1Char('\r'));
-  return text.split(QLatin1Char('\n'));
+  text->remove(QLatin1Char('\r'));
+  return text->split(QLatin1Char('\n'));
 }
 
 } // namespace

@@ -77,9 +77,10 @@ TEST_F(InvoiceControllerTest, LoadsTheSaleWithCaptionsFootTextsAndBoldBlocks) {
       "'DESPEDIDA A4A5 1', 'Eskerrik asko');\n"
       "INSERT INTO Config (Grupo, Variable, Valor) VALUES ('PERSONALIZACIÓN GENERAL', "
       "'A4/A5 TOTAL', 'GUZTIRA');\n"));
-  QFile marker(QDir(fixture.folder()).filePath(QStringLiteral("cFPA4A5.ocx")));
-  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-  marker.close();
+  for (const char* name : {"cFPA4A5.ocx", "cGetFocoA4A5.ocx"}) {
+    QFile marker(QDir(fixture.folder()).filePath(QLatin1String(name)));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  }
 
   InvoiceController& invoice = open(SaleRun("125", "A"));
   const PageModel* loadedPage = nullptr;
@@ -95,6 +96,8 @@ TEST_F(InvoiceControllerTest, LoadsTheSaleWithCaptionsFootTextsAndBoldBlocks) {
   EXPECT_TRUE(invoice.page().at(QStringLiteral("txtCliente(0)")).font.bold);
   EXPECT_FALSE(invoice.page().at(QStringLiteral("cmdImprimirT")).visible);
   EXPECT_EQ(invoice.windowTitle(), QStringLiteral("A4A5_125"));
+  // The shop's marker asks for the window to be pulled to the front once shown.
+  EXPECT_TRUE(invoice.activate().bringToFront);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
