@@ -19,6 +19,16 @@ void SetVisible(PageModel& page, const QString& name, bool visible) {
   }
 }
 
+// A browsed document is history: its client and company stay as they were.
+void LockClientAndCompany(PageModel& page) {
+  for (int row = 0; row < 4; ++row) {
+    page.at(ArrayElementName(QStringLiteral("txtCliente"), row)).locked = true;
+    page.at(ArrayElementName(QStringLiteral("txtVendedor"), row)).locked = true;
+    SetVisible(page, ArrayElementName(QStringLiteral("cmdConsultaCliente"), row), false);
+    SetVisible(page, ArrayElementName(QStringLiteral("cmdConsultaVendedor"), row), false);
+  }
+}
+
 void ShowBrowsingButtons(PageModel& page, const services::RunSettings& run) {
   page.background = BrowsingBackground;
   PageElement& next = page.at(QStringLiteral("cmdImprimir"));
@@ -54,15 +64,6 @@ void StackButtonsForTicketBai(PageModel& page) {
 }
 
 } // namespace
-
-void LockClientAndCompany(PageModel& page) {
-  for (int row = 0; row < 4; ++row) {
-    page.at(ArrayElementName(QStringLiteral("txtCliente"), row)).locked = true;
-    page.at(ArrayElementName(QStringLiteral("txtVendedor"), row)).locked = true;
-    SetVisible(page, ArrayElementName(QStringLiteral("cmdConsultaCliente"), row), false);
-    SetVisible(page, ArrayElementName(QStringLiteral("cmdConsultaVendedor"), row), false);
-  }
-}
 
 void ApplyButtonStates(PageModel& page, const services::RunSettings& run) {
   SetVisible(page, QStringLiteral("cmdImprimirT"), false);

@@ -14,7 +14,4 @@ class PageModel;
 // a read-only client block and the print and close buttons stacked beside the grid.
 void ApplyButtonStates(PageModel& page, const services::RunSettings& run);
 
-// Locks the client and company boxes and hides their pickers.
-void LockClientAndCompany(PageModel& page);
-
 } // namespace invoice

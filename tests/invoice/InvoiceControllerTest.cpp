@@ -113,6 +113,19 @@ TEST_F(InvoiceControllerTest, ASaleThatIsNotThereIsToldAndTheFormDoesNotOpen) {
   }
 }
 
+TEST_F(InvoiceControllerTest, AStoreThatCannotAnswerIsNotTakenForAMissingSale) {
+  fixture.apply(QStringLiteral("DROP TABLE FacturasLin;\n"));
+  InvoiceController& invoice = open(SaleRun("125"));
+  const auto loaded = invoice.load();
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().kind, SaleLoadError::Kind::Store);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, services::MessageKind::Critical);
+  EXPECT_TRUE(dialogs.shown[0].prompt.startsWith(QStringLiteral("No se pudo leer la venta.")));
+  EXPECT_TRUE(dialogs.shown[0].prompt.contains(QStringLiteral("FacturasLin")))
+      << dialogs.shown[0].prompt.toStdString();
+}
+
 TEST_F(InvoiceControllerTest, TheGridOffsetIsKeptAcrossRunsInWholeSteps) {
   InvoiceController& first = open(SaleRun("125"));
   ASSERT_TRUE(first.load());
