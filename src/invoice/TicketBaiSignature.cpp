@@ -90,6 +90,7 @@ QString ReadTicketBaiIdentifier(const services::StoreConnection& principal, cons
     return {};
   }
   QSqlQuery query(principal.database());
+  // Series compare as the shop's engines compare them, without regard to case.
   query.prepare(QStringLiteral(
       "SELECT TicketBai1 FROM Facturas WHERE UPPER(Serie) = UPPER(?) AND Codigo = ?"));
   query.addBindValue(series);
