@@ -15,7 +15,6 @@
 #include "services/store/SettingsCatalogue.h"
 #include "services/store/SqlLiterals.h"
 #include "services/store/Store.h"
-#include "services/store/TransactionGuard.h"
 #include "services/text/TextFields.h"
 
 #include <QDateTime>
@@ -181,8 +180,12 @@ PrintResult PrintJob::run() {
       jobPrinter = *picked;
     }
   }
-  const InstalledPrinters installed =
-      m_context.installedPrinters ? m_context.installedPrinters() : InstalledPrinters::fromSystem();
+  // Asking the printer system for its printers takes a while; a PDF run needs none of them.
+  InstalledPrinters installed;
+  if (!m_context.pdfFile) {
+    installed = m_context.installedPrinters ? m_context.installedPrinters()
+                                            : InstalledPrinters::fromSystem();
+  }
   const PrinterTarget target =
       SelectPrinter(m_context.pdfFile, m_context.pdfFile ? QString() : m_context.run.printerName,
                     jobPrinter, installed, m_context.workFolder, QString::number(m_key));
@@ -345,53 +348,33 @@ std::expected<void, QString> PrintJob::writeBack() {
   for (int row = 0; row < 4; ++row) {
     lines[static_cast<std::size_t>(row)] = TextOf(m_page, Client(row));
   }
-  const services::StoreConnection& principal = m_context.store.principal();
-  {
-    services::TransactionGuard transaction(principal);
-    if (!transaction.isActive()) {
-      return std::unexpected(transaction.beginError());
-    }
-    QString fourth = services::RemoveQuotes(lines[3]);
-    QString statement =
-        QStringLiteral("UPDATE Facturas SET Cliente1=?, Cliente2=?, Cliente3=?, Cliente4=?");
-    QVariantList values{services::RemoveQuotes(lines[0]), services::RemoveQuotes(lines[1]),
-                        services::RemoveQuotes(lines[2])};
-    std::optional<SplitFourthLine> split;
-    if (certified) {
-      split = SplitClientFourthLine(fourth);
-    }
-    if (split) {
-      values << split->fourth << split->fifth;
-      statement += QStringLiteral(", Cliente5=?");
-    } else {
-      values << fourth;
-    }
-    values << m_key;
-    if (auto updated = RunBound(principal, statement + QStringLiteral(" WHERE Codigo=?"), values);
-        !updated) {
-      return std::unexpected(updated.error());
-    }
-    if (auto committed = transaction.commit(); !committed) {
-      return committed;
-    }
+  // The client lines and the printed marks go in one statement: the sale is never left marked
+  // without its client, nor the other way round, and the store is synced once.
+  QString statement =
+      QStringLiteral("UPDATE Facturas SET Cliente1=?, Cliente2=?, Cliente3=?, Cliente4=?");
+  QVariantList values{services::RemoveQuotes(lines[0]), services::RemoveQuotes(lines[1]),
+                      services::RemoveQuotes(lines[2])};
+  const QString fourth = services::RemoveQuotes(lines[3]);
+  if (const auto split = certified ? SplitClientFourthLine(fourth) : std::nullopt) {
+    values << split->fourth << split->fifth;
+    statement += QStringLiteral(", Cliente5=?");
+  } else {
+    values << fourth;
+  }
+  statement += portuguese ? QStringLiteral(", Impresa='S', ImpresaA4A5='S'")
+                          : QStringLiteral(", Impresa='S'");
+  values << m_key;
+  if (auto updated = RunBound(m_context.store.principal(),
+                              statement + QStringLiteral(" WHERE Codigo=?"), values);
+      !updated) {
+    return std::unexpected(updated.error());
   }
   // A failed client record is no reason to report the printed sale as unprinted.
   if (auto saved = SaveClient(m_context.store.data(), lines, certified); !saved) {
     m_context.dialogs.message(MessageKind::Exclamation, translated(PrintingTitle),
                               QStringLiteral("No se pudo guardar el cliente: ") + saved.error());
   }
-  services::TransactionGuard transaction(principal);
-  if (!transaction.isActive()) {
-    return std::unexpected(transaction.beginError());
-  }
-  const QString marks = portuguese
-                            ? QStringLiteral("UPDATE Facturas SET Impresa='S', ImpresaA4A5='S' "
-                                             "WHERE Codigo=?")
-                            : QStringLiteral("UPDATE Facturas SET Impresa='S' WHERE Codigo=?");
-  if (auto marked = RunBound(principal, marks, {m_key}); !marked) {
-    return std::unexpected(marked.error());
-  }
-  return transaction.commit();
+  return {};
 }
 
 } // namespace invoice
