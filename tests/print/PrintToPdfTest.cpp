@@ -126,12 +126,16 @@ class PrintToPdf : public ::testing::Test {
     }
   }
 
-  RunResult run(const std::map<int, QString>& fields, const QStringList& options = {}) {
+  RunResult run(const std::map<int, QString>& fields, const QStringList& options = {},
+                const QString& cupsServer = {}) {
     QProcess process;
     QStringList arguments{QStringLiteral("--batch"), QStringLiteral("--app-dir"), shop.path()};
     arguments << options << Fields(fields);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!cupsServer.isEmpty()) {
+      environment.insert(QStringLiteral("CUPS_SERVER"), cupsServer);
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(CAJORA_EXECUTABLE), arguments);
     process.closeWriteChannel();
@@ -337,6 +341,19 @@ TEST_F(PrintToPdf, APdfThatCannotBeWrittenFailsTheRunAndMarksNothing) {
   EXPECT_EQ(value(QStringLiteral("qbx.sqlite"),
                   QStringLiteral("SELECT Impresa FROM Facturas WHERE Codigo=125")),
             QStringLiteral("N"));
+}
+
+TEST_F(PrintToPdf, WithoutAnyPrinterTheInvoiceGoesToAPdfInTheWorkFolder) {
+  setSetting(QStringLiteral("IMPRIMIR EN A4"), QStringLiteral("S"));
+  // A printer system that cannot be reached lists no printer at all.
+  const RunResult result =
+      run(SaleFields(125), {}, shop.filePath(QStringLiteral("no-cups-here.sock")));
+  ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+  const QString written = shop.filePath(QStringLiteral("work/A4A5_125.pdf"));
+  EXPECT_TRUE(result.errors.contains(written)) << result.errors.toStdString();
+  const QStringList sheets = pages(written);
+  ASSERT_EQ(sheets.size(), 1);
+  EXPECT_TRUE(sheets[0].contains(QStringLiteral("Café con leche")));
 }
 
 TEST_F(PrintToPdf, PrintsThroughARealCupsQueueByName) {
