@@ -173,10 +173,16 @@ void AddFoot(PageModel& page) {
   AddLabel(page, Member("lblPagina", 0), {1680, 6645, 2040, 315}, QStringLiteral("Página"));
   AddLabel(page, Member("lblSumaSigue", 0), {1680, 7035, 2040, 315},
            QStringLiteral("Suma y sigue..."));
-  AddTextBox(page, QStringLiteral("txtDespedidaDetalles"), {10200, 2040, 495, 315});
-  AddTextBox(page, QStringLiteral("txtDespedida1"), {10200, 2520, 495, 315});
-  AddTextBox(page, QStringLiteral("txtDespedida2"), {10200, 3000, 495, 315});
-  AddTextBox(page, QStringLiteral("txtDespedida3"), {10200, 3480, 495, 315});
+  // The foot texts are parked at the right edge until a layout file places them; without a border
+  // an empty parked box leaves no stray square on the sheet (a layout file can give it one).
+  const QString footTexts[] = {QStringLiteral("txtDespedidaDetalles"),
+                               QStringLiteral("txtDespedida1"), QStringLiteral("txtDespedida2"),
+                               QStringLiteral("txtDespedida3")};
+  int top = 2040;
+  for (const QString& name : footTexts) {
+    AddTextBox(page, name, {10200, top, 495, 315}).borderStyle = 0;
+    top += 480;
+  }
   AddLabel(page, QStringLiteral("lblFirma"), {120, 6120, 3720, 300});
   page.add(
       MakeElement(QStringLiteral("picBitmapQR"), ElementKind::Picture, {240, 6360, 2055, 1095}));

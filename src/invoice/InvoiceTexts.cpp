@@ -1,6 +1,9 @@
 #include "invoice/InvoiceTexts.h"
 
+#include "services/text/GeneralTranslation.h"
 #include "services/text/TranslationTable.h"
+
+#include <algorithm>
 
 namespace invoice {
 
@@ -59,7 +62,15 @@ const services::TranslationTable& InvoiceTranslationTable() {
 }
 
 QString TraducirTexto(const QString& text, bool portugueseMode) {
-  return InvoiceTranslationTable().translate(text, portugueseMode);
+  if (!portugueseMode) {
+    return text;
+  }
+  const auto& rows = InvoiceTranslationTable().rows();
+  const bool formText = std::any_of(rows.cbegin(), rows.cend(),
+                                    [&text](const auto& row) { return row.first == text; });
+  // The shop-caption defaults ("Impuestos", "Código de Producto") have no row of the form's own;
+  // a Portuguese invoice must not show them in Spanish, and the shared table knows them.
+  return formText ? InvoiceTranslationTable().translate(text) : services::TablaTraduccion(text);
 }
 
 } // namespace invoice

@@ -60,8 +60,10 @@ TEST(DesignPage, EveryElementHasItsOwnNameAndTheFreeOnesWaitHidden) {
     if (free) {
       EXPECT_FALSE(element.visible);
     }
+    // Text boxes are boxed, except the foot texts parked at the right edge until placed.
     if (element.kind == ElementKind::TextBox) {
-      EXPECT_EQ(element.borderStyle, 1);
+      EXPECT_EQ(element.borderStyle,
+                element.name.startsWith(QStringLiteral("txtDespedida")) ? 0 : 1);
     }
   }
   EXPECT_NE(page.find(QStringLiteral("LineLibre(19)")), nullptr);

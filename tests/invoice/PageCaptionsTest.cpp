@@ -27,7 +27,7 @@ TEST(PageCaptions, FixedCaptionsFollowTheLanguage) {
   const Case cases[] = {
       {"lbl(1)", "Venta", "Venda"},
       {"lbl(8)", "Fecha", "Data"},
-      {"lbl(18)", "Impuestos", "Impuestos"},
+      {"lbl(18)", "Impuestos", "Impostos"}, // the form has no row: the shared table's
       {"lbl(19)", "Pagado", "Pago"},
       {"lbl(22)", "Cambio", "Troco"},
       {"cmdCerrar", "&Cerrar", "Fe&char"},

@@ -77,6 +77,8 @@ struct DemoSale {
   QStringList client;
   QString account;
   std::vector<DemoLine> lines;
+  // Portuguese sales: the number of the simplified invoice issued for the sale.
+  QString documentNumber = {};
 };
 
 // Lines of a long sale: units 1 to 3, two VAT rates, descriptions of every length the grid meets.
@@ -174,7 +176,8 @@ std::vector<DemoSale> demoSales() {
        {},
        {{1, QStringLiteral("PAO001"), QStringLiteral("Pão de forma"), 1.65, 6},
         {2, QStringLiteral("VIN010"), QStringLiteral("Vinho verde 75 cl"), 4.07, 23},
-        {1, QStringLiteral("BOL005"), QStringLiteral("Bolo de arroz"), 1.15, 13}}},
+        {1, QStringLiteral("BOL005"), QStringLiteral("Bolo de arroz"), 1.15, 13}},
+       QStringLiteral("17")},
   };
 }
 
@@ -209,6 +212,9 @@ Row saleHeader(const DemoSale& sale) {
   row.push_back({QStringLiteral("Abonado"), sale.paid > 0 ? sale.paid : roundCents(total)});
   for (qsizetype i = 0; i < sale.client.size(); ++i) {
     row.push_back({QStringLiteral("Cliente%1").arg(i + 1), sale.client.at(i)});
+  }
+  if (!sale.documentNumber.isEmpty()) {
+    row.push_back({QStringLiteral("codigoT"), sale.documentNumber});
   }
   return row;
 }
@@ -249,6 +255,12 @@ std::expected<void, QString> FillMainStore(QSqlDatabase& db, const QString& pass
       setting(general, QStringLiteral("NUMERO DECIMALES"), QStringLiteral("2")),
       setting(general, QStringLiteral("IMPRIMIR EN A4"), QStringLiteral("S")),
       setting(general, QStringLiteral("PEDIR IMPRESORA"), QStringLiteral("N")),
+      // The company block of the invoice and the currency sign after the amounts.
+      setting(general, QStringLiteral("TICKET 1"), QStringLiteral("Cafetería El Puerto S.L.")),
+      setting(general, QStringLiteral("TICKET 2"), QStringLiteral("NIF B87654321")),
+      setting(general, QStringLiteral("TICKET 3"), QStringLiteral("Paseo Marítimo 7")),
+      setting(general, QStringLiteral("TICKET 4"), QStringLiteral("28001 Madrid")),
+      setting(general, QStringLiteral("ABREVIATURA MONEDA"), QStringLiteral("€")),
   };
   const std::vector<Row> sellers = {
       {{QStringLiteral("Codigo"), QStringLiteral("1")},
