@@ -19,7 +19,9 @@ if [[ $want_tests -eq 1 ]]; then
   # python3 runs the stand-in servers of the connection tests; llvm-16 brings the symbolizer that
   # matches the fuzzing clang, so a fuzz report names file and line.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev locales clang-16 libclang-rt-16-dev llvm-16
-    python3)
+    python3
+    # the printed invoices are read back as a reader would, and one is printed through CUPS
+    poppler-utils cups printer-driver-cups-pdf)
 fi
 
 missing=()

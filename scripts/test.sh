@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --tests
-export CAJORA_REQUIRE_ODBC=1 # the ODBC tests must run here, not be skipped
+export CAJORA_REQUIRE_ODBC=1     # the ODBC tests must run here, not be skipped
+export CAJORA_REQUIRE_PRINTING=1 # so must the PDF and CUPS printing tests
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -58,10 +58,16 @@ QString Output(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The test command sets this so a machine without the printing tools fails instead of skipping.
+bool PrintingToolsRequired() {
+  return qEnvironmentVariableIntValue("CAJORA_REQUIRE_PRINTING") == 1;
+}
+
 class PrintToPdf : public ::testing::Test {
  protected:
   void SetUp() override {
     if (Tool(QStringLiteral("pdftotext")).isEmpty() || Tool(QStringLiteral("pdfinfo")).isEmpty()) {
+      ASSERT_FALSE(PrintingToolsRequired()) << "pdftotext and pdfinfo (poppler-utils) are missing";
       GTEST_SKIP() << "pdftotext and pdfinfo (Debian poppler-utils) are needed";
     }
     ASSERT_TRUE(demo::WriteDemoShop(shop.path()));
@@ -362,6 +368,7 @@ TEST_F(PrintToPdf, PrintsThroughARealCupsQueueByName) {
   queue.waitForFinished(60000);
   const QString queueError = QString::fromUtf8(queue.readAllStandardError());
   if (queue.exitCode() == 2) {
+    ASSERT_FALSE(PrintingToolsRequired()) << "CUPS is not installed: " << queueError.toStdString();
     GTEST_SKIP() << "CUPS is not installed: " << queueError.toStdString();
   }
   ASSERT_EQ(queue.exitCode(), 0) << "CUPS cannot run here: " << queueError.toStdString();
