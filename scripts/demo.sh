@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tool needs, builds it, writes the demo shop into demo/ and runs the tool on a
-# Spanish demo sale: the invoice window when a display is present, otherwise a batch run.
+# Spanish demo sale: the invoice window when a display is present (its A4/A5 button prints),
+# otherwise a batch run that prints the invoice into demo/factura-125.pdf.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,5 +15,8 @@ fields='SINCLAVE||N|N||||||||||||125|A||4'
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   exec build-release/src/app/cajora-a4a5 --app-dir demo "$fields"
 fi
-build-release/src/app/cajora-a4a5 --batch --app-dir demo "$fields"
-echo "Batch run on the demo shop finished (exit code $?)."
+status=0
+build-release/src/app/cajora-a4a5 --batch --app-dir demo --pdf demo/factura-125.pdf "$fields" ||
+  status=$?
+echo "Batch run on the demo shop finished (exit code $status); the invoice is demo/factura-125.pdf."
+exit "$status"
