@@ -1,7 +1,6 @@
 #include "invoice/ClientSaving.h"
 
-#include "invoice/PrintJobQuery.h"
-
+#include "services/store/BoundQuery.h"
 #include "services/store/TransactionGuard.h"
 #include "services/text/TextFields.h"
 
@@ -15,11 +14,13 @@ namespace invoice {
 namespace {
 
 using services::RemoveQuotes;
+using services::RunBoundQuery;
 
 // The client's code when the first line already names one.
 std::expected<std::optional<qint64>, QString> ExistingCode(const services::StoreConnection& data,
                                                            const QString& key) {
-  auto found = RunBound(data, QStringLiteral("SELECT Cliente FROM Clientes WHERE Libre1=?"), {key});
+  auto found =
+      RunBoundQuery(data, QStringLiteral("SELECT Cliente FROM Clientes WHERE Libre1=?"), {key});
   if (!found) {
     return std::unexpected(found.error());
   }
@@ -32,7 +33,7 @@ std::expected<std::optional<qint64>, QString> ExistingCode(const services::Store
 }
 
 std::expected<qint64, QString> NextClientCode(const services::StoreConnection& data) {
-  auto highest = RunBound(data, QStringLiteral("SELECT MAX(Cliente) FROM Clientes"), {});
+  auto highest = RunBoundQuery(data, QStringLiteral("SELECT MAX(Cliente) FROM Clientes"), {});
   if (!highest) {
     return std::unexpected(highest.error());
   }
@@ -78,7 +79,7 @@ std::expected<void, QString> SaveClient(const services::StoreConnection& data,
   if (!existing) {
     return std::unexpected(existing.error());
   }
-  const auto removed = RunBound(
+  const auto removed = RunBoundQuery(
       data, data.dialect().deleteStatement(QStringLiteral(" FROM Clientes WHERE Libre1=?")),
       {values[0]});
   if (!removed) {
@@ -102,11 +103,11 @@ std::expected<void, QString> SaveClient(const services::StoreConnection& data,
       fifth = split->fifth;
     }
   }
-  const auto inserted =
-      RunBound(data,
-               QStringLiteral("INSERT INTO Clientes(Cliente,Libre1,Libre2,Libre3,Libre4,Libre5) "
-                              "VALUES (?,?,?,?,?,?)"),
-               {code, values[0], values[1], values[2], fourth, fifth});
+  const auto inserted = RunBoundQuery(
+      data,
+      QStringLiteral("INSERT INTO Clientes(Cliente,Libre1,Libre2,Libre3,Libre4,Libre5) "
+                     "VALUES (?,?,?,?,?,?)"),
+      {code, values[0], values[1], values[2], fourth, fifth});
   if (!inserted) {
     return std::unexpected(inserted.error());
   }

@@ -1,5 +1,4 @@
 #include "invoice/PrintJob.h"
-#include "invoice/PrintJobQuery.h"
 
 #include "invoice/ClientSaving.h"
 #include "invoice/PageFrames.h"
@@ -12,6 +11,7 @@
 #include "invoice/SettingsSource.h"
 #include "services/Dialogs.h"
 #include "services/FileLookup.h"
+#include "services/store/BoundQuery.h"
 #include "services/store/SettingsCatalogue.h"
 #include "services/store/SqlLiterals.h"
 #include "services/store/Store.h"
@@ -54,7 +54,7 @@ bool IsCertifiedDate(const std::optional<int>& year) {
 // The single value of a one-row query; an invalid QVariant when there is none.
 QVariant ReadOne(const services::StoreConnection& connection, const QString& statement,
                  const QVariantList& values) {
-  auto query = RunBound(connection, statement, values);
+  auto query = services::RunBoundQuery(connection, statement, values);
   if (!query || !query->next()) {
     return {};
   }
@@ -364,8 +364,8 @@ std::expected<void, QString> PrintJob::writeBack() {
   statement += portuguese ? QStringLiteral(", Impresa='S', ImpresaA4A5='S'")
                           : QStringLiteral(", Impresa='S'");
   values << m_key;
-  if (auto updated = RunBound(m_context.store.principal(),
-                              statement + QStringLiteral(" WHERE Codigo=?"), values);
+  if (auto updated = services::RunBoundQuery(m_context.store.principal(),
+                                             statement + QStringLiteral(" WHERE Codigo=?"), values);
       !updated) {
     return std::unexpected(updated.error());
   }

@@ -2,6 +2,8 @@
 
 #include "invoice/SaleQueryText.h"
 
+#include "services/store/BoundQuery.h"
+
 #include <QVariantList>
 
 namespace invoice {
@@ -29,7 +31,7 @@ ReadSaleHeader(const services::StoreConnection& principal, const SaleKey& key) {
     values << key.browsedNumber;
     break;
   }
-  auto query = RunSaleQuery(principal, statement, values);
+  auto query = services::RunBoundQuery(principal, statement, values);
   if (!query) {
     return std::unexpected(query.error());
   }

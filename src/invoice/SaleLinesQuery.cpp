@@ -3,6 +3,7 @@
 #include "invoice/SaleQueryText.h"
 
 #include "services/money/Conversions.h"
+#include "services/store/BoundQuery.h"
 
 #include <QVariantList>
 
@@ -56,7 +57,7 @@ ReadSaleLines(const services::StoreConnection& principal, const SaleLinesKey& ke
   }
   statement += QStringLiteral(" ORDER BY FL.Linea");
 
-  auto query = RunSaleQuery(principal, statement, values);
+  auto query = services::RunBoundQuery(principal, statement, values);
   if (!query) {
     return std::unexpected(query.error());
   }

@@ -14,6 +14,7 @@
 #include "services/FileLookup.h"
 #include "services/money/Conversions.h"
 #include "services/money/PriceRules.h"
+#include "services/store/BoundQuery.h"
 #include "services/store/Store.h"
 
 #include <optional>
@@ -67,7 +68,7 @@ bool AskTaxBreakdown(const services::RunSettings& run, const SaleLoadSettings& s
 // One text of the first row, or the empty text when there is none.
 QString FirstText(const services::StoreConnection& connection, const QString& statement,
                   const QVariant& key) {
-  auto query = RunSaleQuery(connection, statement, {key});
+  auto query = services::RunBoundQuery(connection, statement, {key});
   return query && query->next() ? services::NzText(query->value(0)) : QString();
 }
 

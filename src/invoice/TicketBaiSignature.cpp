@@ -6,13 +6,13 @@
 #include "services/Dialogs.h"
 #include "services/RunSettings.h"
 #include "services/money/Conversions.h"
+#include "services/store/BoundQuery.h"
 #include "services/store/SettingsCatalogue.h"
 #include "services/store/StoreConnection.h"
 #include "services/text/GeneralTranslation.h"
 
 #include <QFileInfo>
 #include <QImage>
-#include <QSqlQuery>
 
 namespace invoice {
 
@@ -89,16 +89,16 @@ QString ReadTicketBaiIdentifier(const services::StoreConnection& principal, cons
   if (!key) {
     return {};
   }
-  QSqlQuery query(principal.database());
   // Series compare as the shop's engines compare them, without regard to case.
-  query.prepare(QStringLiteral(
-      "SELECT TicketBai1 FROM Facturas WHERE UPPER(Serie) = UPPER(?) AND Codigo = ?"));
-  query.addBindValue(series);
-  query.addBindValue(*key);
-  if (!query.exec() || !query.next()) {
+  auto query = services::RunBoundQuery(
+      principal,
+      QStringLiteral(
+          "SELECT TicketBai1 FROM Facturas WHERE UPPER(Serie) = UPPER(?) AND Codigo = ?"),
+      {series, *key});
+  if (!query || !query->next()) {
     return {};
   }
-  return services::NzText(query.value(0));
+  return services::NzText(query->value(0));
 }
 
 } // namespace invoice

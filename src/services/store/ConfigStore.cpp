@@ -1,10 +1,10 @@
 #include "services/store/ConfigStore.h"
 
+#include "services/store/BoundQuery.h"
 #include "services/store/SettingsCatalogue.h"
 #include "services/store/TransactionGuard.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlDatabase>
 
 namespace services {
 
@@ -66,27 +66,22 @@ std::expected<ConfigRow, QString> selectConfigRow(const StoreConnection& connect
         configError(group, variable, QStringLiteral("la base de datos no está abierta")));
   }
   const bool embedded = connection.dialect().engine() == Engine::Sqlite;
-  QSqlQuery query(db);
-  query.setForwardOnly(true);
-  const bool prepared = query.prepare(
+  auto query = RunBoundQuery(
+      connection,
       embedded ? QStringLiteral("SELECT Grupo, Variable, Valor FROM Config "
                                 "WHERE Grupo LIKE ? ESCAPE '\\' AND Variable LIKE ? ESCAPE '\\'")
                : QStringLiteral("SELECT Grupo, Variable, Valor FROM Config "
-                                "WHERE Grupo = ? AND Variable = ?"));
-  if (!prepared) {
-    // A missing table or column shows here; binding would only say the parameters do not match.
-    return std::unexpected(configError(group, variable, query.lastError().text()));
+                                "WHERE Grupo = ? AND Variable = ?"),
+      {embedded ? asciiLikePattern(group) : group,
+       embedded ? asciiLikePattern(variable) : variable});
+  if (!query) {
+    return std::unexpected(configError(group, variable, query.error()));
   }
-  query.addBindValue(embedded ? asciiLikePattern(group) : group);
-  query.addBindValue(embedded ? asciiLikePattern(variable) : variable);
-  if (!query.exec()) {
-    return std::unexpected(configError(group, variable, query.lastError().text()));
-  }
-  while (query.next()) {
-    const QString storedGroup = query.value(0).toString();
-    const QString storedVariable = query.value(1).toString();
+  while (query->next()) {
+    const QString storedGroup = query->value(0).toString();
+    const QString storedVariable = query->value(1).toString();
     if (!embedded || (sameName(storedGroup, group) && sameName(storedVariable, variable))) {
-      const QVariant value = query.value(2);
+      const QVariant value = query->value(2);
       return ConfigRow{true, value.isNull() ? QString() : value.toString(), storedGroup,
                        storedVariable};
     }
@@ -106,16 +101,11 @@ std::expected<QString, QString> insertConfigRow(const StoreConnection& connectio
     return std::unexpected(
         configError(group, variable, QStringLiteral("la base de datos no está abierta")));
   }
-  QSqlQuery insert(db);
-  if (!insert.prepare(
-          QStringLiteral("INSERT INTO Config (grupo, Variable, Valor) VALUES (?, ?, ?)"))) {
-    return std::unexpected(configError(group, variable, insert.lastError().text()));
-  }
-  insert.addBindValue(group);
-  insert.addBindValue(variable);
-  insert.addBindValue(value);
-  if (!insert.exec()) {
-    return std::unexpected(configError(group, variable, insert.lastError().text()));
+  const auto inserted = RunBoundQuery(
+      connection, QStringLiteral("INSERT INTO Config (grupo, Variable, Valor) VALUES (?, ?, ?)"),
+      {group, variable, value});
+  if (!inserted) {
+    return std::unexpected(configError(group, variable, inserted.error()));
   }
   return value;
 }
@@ -170,12 +160,11 @@ void SetConfigValue(const StoreConnection& connection, const QString& group,
   if (!row->found) {
     written = insertConfigRow(connection, group, variable, value).has_value();
   } else {
-    QSqlQuery update(connection.database());
-    update.prepare(QStringLiteral("UPDATE Config SET Valor = ? WHERE Grupo = ? AND Variable = ?"));
-    update.addBindValue(value.isNull() ? QStringLiteral("") : value);
-    update.addBindValue(row->group);
-    update.addBindValue(row->variable);
-    written = update.exec();
+    written = RunBoundQuery(
+                  connection,
+                  QStringLiteral("UPDATE Config SET Valor = ? WHERE Grupo = ? AND Variable = ?"),
+                  {value.isNull() ? QStringLiteral("") : value, row->group, row->variable})
+                  .has_value();
   }
   if (written && transaction.isActive()) {
     transaction.commit();

@@ -1,8 +1,8 @@
 #include "services/store/SaleLookup.h"
 
+#include "services/store/BoundQuery.h"
+
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -24,18 +24,15 @@ std::expected<bool, QString> SaleExists(const StoreConnection& principal, qint64
   if (!db.isOpen()) {
     return std::unexpected(QStringLiteral("la base de datos principal no está abierta"));
   }
-  QSqlQuery query(db);
-  query.setForwardOnly(true);
-  if (query.prepare(QStringLiteral("SELECT Codigo FROM Facturas WHERE Codigo = ?"))) {
-    query.addBindValue(code);
-    if (query.exec()) {
-      return query.next();
-    }
+  auto query = RunBoundQuery(
+      principal, QStringLiteral("SELECT Codigo FROM Facturas WHERE Codigo = ?"), {code});
+  if (query) {
+    return query->next();
   }
   if (!hasTable(db, QStringLiteral("Facturas"))) {
     return false;
   }
-  return std::unexpected(QStringLiteral("tabla Facturas: ") + query.lastError().text());
+  return std::unexpected(QStringLiteral("tabla Facturas: ") + query.error());
 }
 
 } // namespace services

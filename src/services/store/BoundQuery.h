@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/store/StoreConnection.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <expected>
+
+namespace services {
+
+// Runs one statement of the program's own SQL with every outside value bound to its "?" in order,
+// read forward only; the driver's message when the statement cannot be prepared or run.
+std::expected<QSqlQuery, QString> RunBoundQuery(const StoreConnection& connection,
+                                                const QString& sql, const QVariantList& values);
+
+} // namespace services
