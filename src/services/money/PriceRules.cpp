@@ -24,10 +24,11 @@ Money StoreTariffPrice(const Store& store, Dialogs& dialogs, const RegionalSetti
   QVariant price = 0;
   if (tariff == QStringLiteral("_NORMAL")) {
     LookupValue(store.data(), QStringLiteral("Artículos"), QStringLiteral("PVPGralSinIVAEu"),
-                QStringLiteral("Artículo = ?"), price, dialogs, {article});
+                {{QStringLiteral("Artículo"), article}}, price, dialogs);
   } else {
     LookupValue(store.principal(), QStringLiteral("TarifasLin"), QStringLiteral("Precio"),
-                QStringLiteral("Artículo = ? AND Tarifa = ?"), price, dialogs, {article, tariff});
+                {{QStringLiteral("Artículo"), article}, {QStringLiteral("Tarifa"), tariff}}, price,
+                dialogs);
   }
   return NzCurrency(price, regional);
 }

@@ -2,6 +2,7 @@
 
 #include "services/store/BoundQuery.h"
 #include "services/store/SettingsCatalogue.h"
+#include "services/store/TextKeyMatch.h"
 #include "services/store/TransactionGuard.h"
 
 #include <QSqlDatabase>
@@ -26,38 +27,11 @@ struct ConfigRow {
   QString variable;
 };
 
-// A LIKE pattern that matches the name without regard to ASCII case, with every other character a
-// one-character wildcard: SQLite folds only ASCII letters, so "ó" and "Ó" are told apart in C++.
-QString asciiLikePattern(const QString& name) {
-  QString pattern;
-  for (qsizetype i = 0; i < name.size(); ++i) {
-    const QChar c = name.at(i);
-    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) {
-      pattern += QLatin1Char('\\');
-      pattern += c;
-    } else if (c.unicode() < 0x80) {
-      pattern += c;
-    } else {
-      pattern += QLatin1Char('_');
-      if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
-        ++i; // one character, two UTF-16 units
-      }
-    }
-  }
-  return pattern;
-}
-
-bool sameName(const QString& stored, const QString& wanted) {
-  return stored.compare(wanted, Qt::CaseInsensitive) == 0;
-}
-
 QString configError(const QString& group, const QString& variable, const QString& reason) {
   return QStringLiteral("tabla Config, %1 / %2: %3").arg(group, variable, reason);
 }
 
-// The shop's engines compare names without regard to case (SQL Server's default collation, Jet),
-// so a row written "claves" is the row "CLAVES". SQL Server does that itself; the embedded store
-// narrows the rows with LIKE and the exact comparison is made here, Unicode letters included.
+// Names compare as the shop's engines compare them: see TextKeyMatch.
 std::expected<ConfigRow, QString> selectConfigRow(const StoreConnection& connection,
                                                   const QString& group, const QString& variable) {
   QSqlDatabase db = connection.database();
@@ -65,22 +39,21 @@ std::expected<ConfigRow, QString> selectConfigRow(const StoreConnection& connect
     return std::unexpected(
         configError(group, variable, QStringLiteral("la base de datos no está abierta")));
   }
-  const bool embedded = connection.dialect().engine() == Engine::Sqlite;
-  auto query = RunBoundQuery(
-      connection,
-      embedded ? QStringLiteral("SELECT Grupo, Variable, Valor FROM Config "
-                                "WHERE Grupo LIKE ? ESCAPE '\\' AND Variable LIKE ? ESCAPE '\\'")
-               : QStringLiteral("SELECT Grupo, Variable, Valor FROM Config "
-                                "WHERE Grupo = ? AND Variable = ?"),
-      {embedded ? asciiLikePattern(group) : group,
-       embedded ? asciiLikePattern(variable) : variable});
+  const Engine engine = connection.dialect().engine();
+  const bool embedded = engine == Engine::Sqlite;
+  auto query = RunBoundQuery(connection,
+                             QStringLiteral("SELECT Grupo, Variable, Valor FROM Config WHERE ") +
+                                 TextKeyCondition(QStringLiteral("Grupo"), engine) +
+                                 QStringLiteral(" AND ") +
+                                 TextKeyCondition(QStringLiteral("Variable"), engine),
+                             {TextKeyBinding(group, engine), TextKeyBinding(variable, engine)});
   if (!query) {
     return std::unexpected(configError(group, variable, query.error()));
   }
   while (query->next()) {
     const QString storedGroup = query->value(0).toString();
     const QString storedVariable = query->value(1).toString();
-    if (!embedded || (sameName(storedGroup, group) && sameName(storedVariable, variable))) {
+    if (!embedded || (SameTextKey(storedGroup, group) && SameTextKey(storedVariable, variable))) {
       const QVariant value = query->value(2);
       return ConfigRow{true, value.isNull() ? QString() : value.toString(), storedGroup,
                        storedVariable};

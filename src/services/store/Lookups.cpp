@@ -2,10 +2,14 @@
 
 #include "services/Dialogs.h"
 #include "services/money/Conversions.h"
+#include "services/store/BoundQuery.h"
+#include "services/store/TextKeyMatch.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 
 namespace services {
@@ -37,66 +41,108 @@ void assignByType(QVariant& target, const QVariant& value) {
   }
 }
 
+bool isTextKey(const LookupKey& key) {
+  return key.value.typeId() == QMetaType::QString;
+}
+
+// The keys as a condition with its bound values; on the embedded store each text key narrows by
+// LIKE and is compared exactly once the row is read.
+QString whereClause(const LookupKeys& keys, Engine engine, QVariantList& values) {
+  QStringList conditions;
+  for (const LookupKey& key : keys) {
+    if (isTextKey(key)) {
+      conditions << TextKeyCondition(key.column, engine);
+      values << TextKeyBinding(key.value.toString(), engine);
+    } else {
+      conditions << key.column + QStringLiteral(" = ?");
+      values << key.value;
+    }
+  }
+  return conditions.join(QStringLiteral(" AND "));
+}
+
+// The text keys the embedded store could only narrow: they are read back with the row.
+LookupKeys keysToCheck(const LookupKeys& keys, Engine engine) {
+  LookupKeys check;
+  if (engine == Engine::Sqlite) {
+    std::copy_if(keys.cbegin(), keys.cend(), std::back_inserter(check), isTextKey);
+  }
+  return check;
+}
+
+bool rowHoldsKeys(const QSqlQuery& query, int firstKeyColumn, const LookupKeys& check) {
+  for (qsizetype i = 0; i < check.size(); ++i) {
+    const QString stored = query.value(firstKeyColumn + static_cast<int>(i)).toString();
+    if (!SameTextKey(stored, check.at(i).value.toString())) {
+      return false;
+    }
+  }
+  return true;
+}
+
 int runLookup(const StoreConnection& connection, const QString& table, const QStringList& columns,
-              const QString& condition, std::span<QVariant* const> results, Dialogs& dialogs,
-              const QVariantList& bindings) {
+              const LookupKeys& keys, std::span<QVariant* const> results, Dialogs& dialogs) {
+  if (!connection.database().isOpen()) {
+    return reportFailure({3704, QStringLiteral("La conexión con la base de datos está cerrada.")},
+                         dialogs);
+  }
+  const Engine engine = connection.dialect().engine();
   QStringList selectList;
   for (qsizetype i = 0; i < columns.size(); ++i) {
     selectList << columns.at(i) + QStringLiteral(" as ") + Aliases.at(i);
   }
-  QSqlDatabase db = connection.database();
-  if (!db.isOpen()) {
-    return reportFailure({3704, QStringLiteral("La conexión con la base de datos está cerrada.")},
-                         dialogs);
+  const LookupKeys check = keysToCheck(keys, engine);
+  for (const LookupKey& key : check) {
+    selectList << key.column;
   }
-  QSqlQuery query(db);
-  query.setForwardOnly(true);
-  query.prepare(QStringLiteral("Select ") + selectList.join(QStringLiteral(" , ")) +
-                QStringLiteral(" from ") + table + QStringLiteral(" where ") + condition);
-  for (const QVariant& binding : bindings) {
-    query.addBindValue(binding);
-  }
-  if (!query.exec()) {
-    const QSqlError error = query.lastError();
+  QVariantList values;
+  const QString where = whereClause(keys, engine, values);
+  auto query =
+      ExecuteBoundQuery(connection,
+                        QStringLiteral("Select ") + selectList.join(QStringLiteral(" , ")) +
+                            QStringLiteral(" from ") + table + QStringLiteral(" where ") + where,
+                        values);
+  if (!query) {
     bool numeric = false;
-    const int native = error.nativeErrorCode().toInt(&numeric);
-    return reportFailure({numeric ? static_cast<qint16>(native) : -1, error.text()}, dialogs);
-  }
-  if (!query.next()) {
-    return reportFailure({NoCurrentRecordError,
-                          QStringLiteral("BOF o EOF es True, o el registro actual se eliminó. "
-                                         "La operación solicitada requiere un registro actual.")},
+    const int native = query.error().nativeErrorCode().toInt(&numeric);
+    return reportFailure({numeric ? static_cast<qint16>(native) : -1, query.error().text()},
                          dialogs);
   }
-  for (qsizetype i = 0; i < static_cast<qsizetype>(results.size()); ++i) {
-    assignByType(*results[static_cast<size_t>(i)], query.value(static_cast<int>(i)));
+  const int firstKeyColumn = static_cast<int>(columns.size());
+  while (query->next()) {
+    if (rowHoldsKeys(*query, firstKeyColumn, check)) {
+      for (qsizetype i = 0; i < static_cast<qsizetype>(results.size()); ++i) {
+        assignByType(*results[static_cast<size_t>(i)], query->value(static_cast<int>(i)));
+      }
+      return 0;
+    }
   }
-  return 0;
+  return reportFailure({NoCurrentRecordError,
+                        QStringLiteral("BOF o EOF es True, o el registro actual se eliminó. "
+                                       "La operación solicitada requiere un registro actual.")},
+                       dialogs);
 }
 
 } // namespace
 
 int LookupValue(const StoreConnection& connection, const QString& table, const QString& column,
-                const QString& condition, QVariant& result, Dialogs& dialogs,
-                const QVariantList& bindings) {
+                const LookupKeys& keys, QVariant& result, Dialogs& dialogs) {
   QVariant* const results[] = {&result};
-  return runLookup(connection, table, {column}, condition, results, dialogs, bindings);
+  return runLookup(connection, table, {column}, keys, results, dialogs);
 }
 
 int LookupValues2(const StoreConnection& connection, const QString& table, const QString& column1,
-                  const QString& column2, const QString& condition, QVariant& result1,
-                  QVariant& result2, Dialogs& dialogs, const QVariantList& bindings) {
+                  const QString& column2, const LookupKeys& keys, QVariant& result1,
+                  QVariant& result2, Dialogs& dialogs) {
   QVariant* const results[] = {&result1, &result2};
-  return runLookup(connection, table, {column1, column2}, condition, results, dialogs, bindings);
+  return runLookup(connection, table, {column1, column2}, keys, results, dialogs);
 }
 
 int LookupValues3(const StoreConnection& connection, const QString& table, const QString& column1,
-                  const QString& column2, const QString& column3, const QString& condition,
-                  QVariant& result1, QVariant& result2, QVariant& result3, Dialogs& dialogs,
-                  const QVariantList& bindings) {
+                  const QString& column2, const QString& column3, const LookupKeys& keys,
+                  QVariant& result1, QVariant& result2, QVariant& result3, Dialogs& dialogs) {
   QVariant* const results[] = {&result1, &result2, &result3};
-  return runLookup(connection, table, {column1, column2, column3}, condition, results, dialogs,
-                   bindings);
+  return runLookup(connection, table, {column1, column2, column3}, keys, results, dialogs);
 }
 
 } // namespace services
