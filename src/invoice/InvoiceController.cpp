@@ -15,6 +15,7 @@
 #include "services/Dialogs.h"
 #include "services/FileLookup.h"
 #include "services/money/Conversions.h"
+#include "services/store/SaleLookup.h"
 #include "services/store/SettingsCatalogue.h"
 #include "services/store/Store.h"
 #include "services/text/GeneralTranslation.h"
@@ -53,6 +54,9 @@ std::expected<void, SaleLoadError> InvoiceController::load() {
   const SaleLoader loader(m_environment.store, m_environment.dialogs, run,
                           m_environment.applicationFolder, m_environment.regional);
   if (auto loaded = loader.load(m_page, m_sale); !loaded) {
+    if (isStoreWithoutSales(loaded.error())) {
+      loaded.error().kind = SaleLoadError::Kind::NotFound;
+    }
     tellLoadFailure(loaded.error());
     return loaded;
   }
@@ -61,6 +65,21 @@ std::expected<void, SaleLoadError> InvoiceController::load() {
     m_pageLoaded(m_page);
   }
   return {};
+}
+
+// A shop whose store has no Facturas table has no sales at all: the operator hears that the sale
+// does not exist, as for a code that is not there. Asked only once the sale's read has failed, so a
+// normal load runs no extra query; any other failure stays a store error.
+bool InvoiceController::isStoreWithoutSales(const SaleLoadError& error) const {
+  if (error.kind != SaleLoadError::Kind::Store || m_sale.source != SaleSource::Live) {
+    return false;
+  }
+  const auto code = services::wholeNumber(m_environment.run.saleCode);
+  if (!code) {
+    return false;
+  }
+  const auto exists = services::SaleExists(m_environment.store.principal(), *code);
+  return exists.has_value() && !*exists;
 }
 
 void InvoiceController::tellLoadFailure(const SaleLoadError& error) {

@@ -55,9 +55,10 @@ class InvoiceController {
  public:
   explicit InvoiceController(InvoiceEnvironment environment);
 
-  // Builds the page for the sale of the command line. A sale that is not there, or a key that is
-  // no number, is told to the operator ("No existe el ticket indicado."); a store that cannot say
-  // is told with the store's reason. Either way the form does not open.
+  // Builds the page for the sale of the command line. A sale that is not there (a store without a
+  // Facturas table included), or a key that is no number, is told to the operator ("No existe el
+  // ticket indicado."); a store that cannot say is told with the store's reason. Either way the
+  // form does not open.
   std::expected<void, SaleLoadError> load();
   // Called with the page once it is loaded (the tool's --page-json).
   void onPageLoaded(std::function<void(const PageModel&)> callback);
@@ -98,6 +99,7 @@ class InvoiceController {
   bool isClosed() const { return m_closed; }
 
  private:
+  bool isStoreWithoutSales(const SaleLoadError& error) const;
   void tellLoadFailure(const SaleLoadError& error);
   void finishPage();
   int currencyDecimals() const;

@@ -105,3 +105,22 @@ TEST(InvoiceRun, ASaleThatIsNotThereEndsWithExitOneAndWritesNoPage) {
   EXPECT_TRUE(run.errors.contains(QStringLiteral("No existe el ticket indicado.")));
   EXPECT_FALSE(QFile::exists(json));
 }
+
+TEST(InvoiceRun, AStoreWithoutSalesHasNoSuchSaleWhileAStoreFaultIsAStoreError) {
+  const struct {
+    const char* statement;
+    int exitCode;
+    const char* told;
+  } cases[] = {
+      {"DROP TABLE Facturas", 1, "No existe el ticket indicado."},
+      {"DROP TABLE FacturasLin", 4, "FacturasLin"},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempShop shop;
+    QSqlQuery drop(shop.store().principal().database());
+    ASSERT_TRUE(drop.exec(QLatin1String(c.statement))) << c.statement;
+    const BatchResult run = RunBatch(shop, {}, SaleFields("125", "A"));
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.statement << "\n" << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QLatin1String(c.told))) << run.errors.toStdString();
+  }
+}

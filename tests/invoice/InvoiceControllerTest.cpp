@@ -113,6 +113,25 @@ TEST_F(InvoiceControllerTest, ASaleThatIsNotThereIsToldAndTheFormDoesNotOpen) {
   }
 }
 
+TEST_F(InvoiceControllerTest, AStoreWithoutTheSalesTableHasNoSuchSale) {
+  fixture.apply(QStringLiteral("DROP TABLE Facturas;\n"));
+  const struct {
+    bool portuguese;
+    const char* prompt;
+  } cases[] = {{false, "No existe el ticket indicado."}, {true, "Não existe o ticket indicado."}};
+  for (const auto& c : cases) {
+    dialogs = {};
+    services::RunSettings run = SaleRun("125");
+    run.portugueseMode = c.portuguese;
+    const auto loaded = open(run).load();
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().kind, SaleLoadError::Kind::NotFound);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, services::MessageKind::Information);
+    EXPECT_EQ(dialogs.shown[0].prompt, QString::fromUtf8(c.prompt));
+  }
+}
+
 TEST_F(InvoiceControllerTest, AStoreThatCannotAnswerIsNotTakenForAMissingSale) {
   fixture.apply(QStringLiteral("DROP TABLE FacturasLin;\n"));
   InvoiceController& invoice = open(SaleRun("125"));
