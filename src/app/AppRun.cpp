@@ -10,8 +10,8 @@
 #include "services/Dialogs.h"
 #include "services/RunSettings.h"
 #include "services/store/Store.h"
+#include "startup/AdministratorGate.h"
 #include "startup/ConnectionSettingsReader.h"
-#include "startup/StartupSequence.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoreFoldersReader.h"
 
@@ -41,7 +41,7 @@ ExitCode AppRun::execute(services::Dialogs& dialogs) {
   if (!settings) {
     return ExitCode::Failure;
   }
-  switch (startup::StartupSequence(*settings, run, dialogs).runGate()) {
+  switch (startup::AdministratorGate(*settings, run, dialogs).run()) {
   case startup::GateOutcome::Refused:
     return ExitCode::GateRefused;
   case startup::GateOutcome::StoreUnavailable:

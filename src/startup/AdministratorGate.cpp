@@ -1,4 +1,4 @@
-#include "startup/StartupSequence.h"
+#include "startup/AdministratorGate.h"
 
 #include "services/Dialogs.h"
 #include "services/store/ConfigStore.h"
@@ -36,11 +36,11 @@ std::expected<QString, QString> readStoredPassword(const services::ConnectionSet
 
 } // namespace
 
-StartupSequence::StartupSequence(services::ConnectionSettings settings, services::RunSettings run,
-                                 services::Dialogs& dialogs)
+AdministratorGate::AdministratorGate(services::ConnectionSettings settings,
+                                     services::RunSettings run, services::Dialogs& dialogs)
     : m_settings(std::move(settings)), m_run(std::move(run)), m_dialogs(dialogs) {}
 
-GateOutcome StartupSequence::runGate() {
+GateOutcome AdministratorGate::run() {
   if (m_run.skipPasswordGate) {
     return GateOutcome::Passed;
   }
@@ -53,7 +53,7 @@ GateOutcome StartupSequence::runGate() {
   return gate.run() ? GateOutcome::Passed : GateOutcome::Refused;
 }
 
-void StartupSequence::reportUnreadablePassword(const QString& detail) {
+void AdministratorGate::reportUnreadablePassword(const QString& detail) {
   const QString text = TraducirTexto(QStringLiteral("No se pudo leer la clave de administración."),
                                      m_run.portugueseMode);
   m_dialogs.message(services::MessageKind::Critical, QString(),

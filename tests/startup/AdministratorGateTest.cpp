@@ -1,4 +1,4 @@
-#include "startup/StartupSequence.h"
+#include "startup/AdministratorGate.h"
 #include "services/CommandLine.h"
 #include "support/FakeDialogs.h"
 #include "support/TempShop.h"
@@ -19,38 +19,38 @@ services::RunSettings runFor(const QString& line) {
 
 } // namespace
 
-TEST(StartupSequence, SinClaveSkipsTheGateAndItsConnection) {
+TEST(AdministratorGate, SinClaveSkipsTheGateAndItsConnection) {
   QTemporaryDir empty; // no store at all: nothing may be opened
   services::ConnectionSettings settings;
   settings.applicationFolder = empty.path();
   testing_support::FakeDialogs dialogs;
-  EXPECT_EQ(StartupSequence(settings, runFor(QStringLiteral("SINCLAVE||S|S")), dialogs).runGate(),
+  EXPECT_EQ(AdministratorGate(settings, runFor(QStringLiteral("SINCLAVE||S|S")), dialogs).run(),
             GateOutcome::Passed);
   EXPECT_EQ(dialogs.keypadShowings, 0);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST(StartupSequence, ReadsThePasswordFromTheApplicationFolderStore) {
+TEST(AdministratorGate, ReadsThePasswordFromTheApplicationFolderStore) {
   testing_support::TempShop shop(QStringLiteral("4321"));
   testing_support::FakeDialogs dialogs;
   dialogs.keypadEntries = {QStringLiteral("1234"), QStringLiteral("4321")};
-  EXPECT_EQ(StartupSequence(shop.settings(), runFor(QString()), dialogs).runGate(),
+  EXPECT_EQ(AdministratorGate(shop.settings(), runFor(QString()), dialogs).run(),
             GateOutcome::Passed);
   EXPECT_EQ(dialogs.keypadShowings, 2);
 
   testing_support::FakeDialogs refused;
   refused.keypadEntries = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-  EXPECT_EQ(StartupSequence(shop.settings(), runFor(QStringLiteral("x|")), refused).runGate(),
+  EXPECT_EQ(AdministratorGate(shop.settings(), runFor(QStringLiteral("x|")), refused).run(),
             GateOutcome::Refused);
 }
 
-TEST(StartupSequence, AnUnreadablePasswordKeepsTheGateShut) {
+TEST(AdministratorGate, AnUnreadablePasswordKeepsTheGateShut) {
   QTemporaryDir empty;
   services::ConnectionSettings settings;
   settings.applicationFolder = empty.path();
   testing_support::FakeDialogs dialogs;
   dialogs.keypadEntries = {QString()};
-  EXPECT_EQ(StartupSequence(settings, runFor(QString()), dialogs).runGate(),
+  EXPECT_EQ(AdministratorGate(settings, runFor(QString()), dialogs).run(),
             GateOutcome::StoreUnavailable);
   EXPECT_EQ(dialogs.keypadShowings, 0);
   ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -59,7 +59,7 @@ TEST(StartupSequence, AnUnreadablePasswordKeepsTheGateShut) {
   EXPECT_FALSE(QFile::exists(empty.filePath(QStringLiteral("qbx.sqlite"))));
 }
 
-TEST(StartupSequence, APasswordRowThatCannotBeCreatedKeepsTheGateShut) {
+TEST(AdministratorGate, APasswordRowThatCannotBeCreatedKeepsTheGateShut) {
   testing_support::TempShop shop;
   {
     QSqlQuery write(shop.store().principal().database());
@@ -70,7 +70,7 @@ TEST(StartupSequence, APasswordRowThatCannotBeCreatedKeepsTheGateShut) {
   shop.store().close();
   testing_support::FakeDialogs dialogs;
   dialogs.keypadEntries = {QString()}; // an empty entry must not pass for a missing password
-  EXPECT_EQ(StartupSequence(shop.settings(), runFor(QString()), dialogs).runGate(),
+  EXPECT_EQ(AdministratorGate(shop.settings(), runFor(QString()), dialogs).run(),
             GateOutcome::StoreUnavailable);
   EXPECT_EQ(dialogs.keypadShowings, 0);
   ASSERT_EQ(dialogs.shown.size(), 1u);
