@@ -6,7 +6,6 @@
 #include "invoice/PageJson.h"
 #include "invoice/PrintJobPrinting.h"
 #include "invoice/StoreSettings.h"
-#include "services/CommandLine.h"
 #include "services/Dialogs.h"
 #include "services/RunSettings.h"
 #include "services/store/Store.h"
@@ -17,8 +16,9 @@
 
 namespace app {
 
-AppRun::AppRun(AppOptions options, QString executableFolder)
-    : m_options(std::move(options)), m_executableFolder(std::move(executableFolder)) {}
+AppRun::AppRun(AppOptions options, services::RunSettings run, QString executableFolder)
+    : m_options(std::move(options)), m_run(std::move(run)),
+      m_executableFolder(std::move(executableFolder)) {}
 
 QString AppRun::applicationFolder() const {
   return m_options.applicationFolder.value_or(m_executableFolder);
@@ -33,15 +33,13 @@ QString AppRun::windowsFolder() const {
 }
 
 ExitCode AppRun::execute(services::Dialogs& dialogs) {
-  const services::RunSettings run =
-      services::RunSettings::fromCommandLine(services::CommandLine(m_options.fields));
   const auto settings = startup::ReadConnectionSettings(
       applicationFolder(), windowsFolder(), startup::SqlPasswordDefaults::load(applicationFolder()),
       dialogs);
   if (!settings) {
     return ExitCode::Failure;
   }
-  switch (startup::AdministratorGate(*settings, run, dialogs).run()) {
+  switch (startup::AdministratorGate(*settings, m_run, dialogs).run()) {
   case startup::GateOutcome::Refused:
     return ExitCode::GateRefused;
   case startup::GateOutcome::StoreUnavailable:
@@ -49,7 +47,7 @@ ExitCode AppRun::execute(services::Dialogs& dialogs) {
   case startup::GateOutcome::Passed:
     break;
   }
-  const auto folders = startup::ReadStoreFolders(windowsFolder(), run.profileFileOrDefault());
+  const auto folders = startup::ReadStoreFolders(windowsFolder(), m_run.profileFileOrDefault());
   if (!folders) {
     dialogs.message(services::MessageKind::Critical, QString(), folders.error());
     return ExitCode::Failure;
@@ -58,22 +56,22 @@ ExitCode AppRun::execute(services::Dialogs& dialogs) {
   if (const auto opened = store.open(*settings, *folders); !opened) {
     dialogs.message(services::MessageKind::Critical, QString(),
                     startup::TraducirTexto(QStringLiteral("No se pudo abrir la base de datos."),
-                                           run.portugueseMode) +
+                                           m_run.portugueseMode) +
                         QStringLiteral("\r\n\r\n") + opened.error().describe());
     return ExitCode::StoreUnavailable;
   }
-  return runInvoice(store, run, *folders, dialogs);
+  return runInvoice(store, *folders, dialogs);
 }
 
-ExitCode AppRun::runInvoice(const services::Store& store, const services::RunSettings& run,
-                            const services::StoreFolders& folders, services::Dialogs& dialogs) {
+ExitCode AppRun::runInvoice(const services::Store& store, const services::StoreFolders& folders,
+                            services::Dialogs& dialogs) {
   invoice::StoreSettings settings(store);
   invoice::InvoiceController controller(
-      {store, settings, dialogs, run, applicationFolder(), folders.dataFolder});
+      {store, settings, dialogs, m_run, applicationFolder(), folders.dataFolder});
   bool pageJsonWritten = true;
   if (m_options.pageJsonPath) {
     controller.onPageLoaded([&](const invoice::PageModel& page) {
-      pageJsonWritten = writePageJson(page, run.portugueseMode);
+      pageJsonWritten = writePageJson(page, m_run.portugueseMode);
     });
   }
   if (const auto loaded = controller.load(); !loaded) {

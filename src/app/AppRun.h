@@ -2,11 +2,11 @@
 
 #include "app/AppOptions.h"
 #include "app/ExitCode.h"
+#include "services/RunSettings.h"
 
 namespace services {
 class Dialogs;
 class Store;
-struct RunSettings;
 struct StoreFolders;
 } // namespace services
 
@@ -21,7 +21,9 @@ namespace app {
 // the store, then the invoice form, in its window or, in batch mode, straight to its print job.
 class AppRun {
  public:
-  AppRun(AppOptions options, QString executableFolder);
+  // `run` is the command line's fields as read once by the caller, which needs them before the run
+  // (the dialogs' language).
+  AppRun(AppOptions options, services::RunSettings run, QString executableFolder);
 
   ExitCode execute(services::Dialogs& dialogs);
 
@@ -29,13 +31,14 @@ class AppRun {
   QString windowsFolder() const;
 
  private:
-  ExitCode runInvoice(const services::Store& store, const services::RunSettings& run,
-                      const services::StoreFolders& folders, services::Dialogs& dialogs);
+  ExitCode runInvoice(const services::Store& store, const services::StoreFolders& folders,
+                      services::Dialogs& dialogs);
   ExitCode runBatch(invoice::InvoiceController& controller) const;
   ExitCode runWindow(invoice::InvoiceController& controller, services::Dialogs& dialogs) const;
   bool writePageJson(const invoice::PageModel& page, bool portugueseMode) const;
 
   AppOptions m_options;
+  services::RunSettings m_run;
   QString m_executableFolder;
 };
 

@@ -75,14 +75,14 @@ int main(int argc, char** argv) {
   }
   const QString folder = executableFolder(argv[0]);
   QApplication application(argc, argv);
-  app::AppRun run(*options, folder);
+  const auto runSettings =
+      services::RunSettings::fromCommandLine(services::CommandLine(options->fields));
   std::unique_ptr<services::Dialogs> dialogs;
   if (options->batch) {
     dialogs = std::make_unique<app::BatchDialogs>(options->answers);
   } else {
-    const auto runSettings =
-        services::RunSettings::fromCommandLine(services::CommandLine(options->fields));
     dialogs = std::make_unique<app::WidgetDialogs>(runSettings.portugueseMode);
   }
+  app::AppRun run(*options, runSettings, folder);
   return static_cast<int>(run.execute(*dialogs));
 }
