@@ -4,11 +4,24 @@
 
 using namespace invoice;
 
+namespace {
+
+PageElement Element(const QString& name, ElementKind kind, const QString& text = {}) {
+  PageElement element;
+  element.name = name;
+  element.kind = kind;
+  element.text = text;
+  return element;
+}
+
+} // namespace
+
 TEST(PageModel, ElementsKeepTheirDrawingOrderAndAreFoundByName) {
   PageModel page;
-  page.add({.name = ArrayElementName(QStringLiteral("lbl"), 1), .text = QStringLiteral("Venta")});
-  page.add({.name = QStringLiteral("txtCodigo"), .kind = ElementKind::TextBox});
-  page.add({.name = QStringLiteral("lbl(1)"), .text = QStringLiteral("Factura")});
+  page.add(Element(ArrayElementName(QStringLiteral("lbl"), 1), ElementKind::Label,
+                   QStringLiteral("Venta")));
+  page.add(Element(QStringLiteral("txtCodigo"), ElementKind::TextBox));
+  page.add(Element(QStringLiteral("lbl(1)"), ElementKind::Label, QStringLiteral("Factura")));
 
   ASSERT_EQ(page.elements().size(), 2u);
   EXPECT_EQ(page.elements()[0].name, QStringLiteral("lbl(1)"));
