@@ -3,14 +3,8 @@
 namespace invoice {
 
 void CopyFont(FontSpec& target, const FontSpec& source) {
-  target.name = source.name;
-  target.size = source.size;
-  target.bold = source.bold;
-  target.charset = source.charset;
-  target.italic = source.italic;
-  target.strikethrough = source.strikethrough;
-  target.underline = source.underline;
-  target.weight = source.weight;
+  // Every attribute is a plain value here: weight and bold are kept apart, so no order matters.
+  target = source;
 }
 
 } // namespace invoice

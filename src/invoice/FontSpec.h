@@ -18,8 +18,7 @@ struct FontSpec {
   bool operator==(const FontSpec&) const = default;
 };
 
-// Copies name, size, bold, character set, italic, strikethrough, underline and weight, in that
-// order (weight last, so it wins over bold).
+// Copies name, size, bold, character set, italic, strikethrough, underline and weight.
 void CopyFont(FontSpec& target, const FontSpec& source);
 
 } // namespace invoice
