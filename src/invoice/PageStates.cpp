@@ -12,6 +12,8 @@ const QColor BrowsingBackground(0xC0, 0xC0, 0xFF);
 
 constexpr int TicketBaiPrintTop = 3000;
 constexpr int TicketBaiCloseTop = 3500;
+// Room left between two controls placed next to each other.
+constexpr int ControlGap = 15;
 
 void SetVisible(PageModel& page, const QString& name, bool visible) {
   if (PageElement* element = page.find(name)) {
@@ -49,6 +51,32 @@ void ShowBrowsingButtons(PageModel& page, const services::RunSettings& run) {
   LockClientAndCompany(page);
 }
 
+// The series box would lie over the code box at its design place: it takes the free room between
+// the code box and the client block, on the same row.
+void PlaceSeriesBesideCode(PageModel& page) {
+  const PageElement& code = page.at(QStringLiteral("txtCodigo"));
+  const PageElement& client = page.at(ArrayElementName(QStringLiteral("txtCliente"), 0));
+  PageElement& series = page.at(QStringLiteral("txtSerie"));
+  series.left = code.right() + ControlGap;
+  series.top = code.top;
+  series.width = client.left - ControlGap - series.left;
+}
+
+// The row navigation keeps its column beside the grid and its order (first, back, on, last),
+// around the print and close buttons: the first-row button above them, the others below.
+void PlaceNavigationAround(PageModel& page, const PageElement& print, const PageElement& close) {
+  const int order[] = {3, 0, 1, 2};
+  int top = page.at(QStringLiteral("Button1")).bottom() + ControlGap;
+  for (int index : order) {
+    PageElement& button = page.at(ArrayElementName(QStringLiteral("cmdNavegadorUsuario"), index));
+    if (top + button.height > print.top - ControlGap && top < close.bottom() + ControlGap) {
+      top = close.bottom() + ControlGap;
+    }
+    button.top = top;
+    top += button.height + ControlGap;
+  }
+}
+
 void StackButtonsForTicketBai(PageModel& page) {
   for (int row = 0; row < 4; ++row) {
     page.at(ArrayElementName(QStringLiteral("txtCliente"), row)).locked = true;
@@ -61,6 +89,8 @@ void StackButtonsForTicketBai(PageModel& page) {
   close.top = TicketBaiCloseTop;
   close.width = print.width;
   close.font = print.font;
+  PlaceNavigationAround(page, print, close);
+  PlaceSeriesBesideCode(page);
 }
 
 } // namespace

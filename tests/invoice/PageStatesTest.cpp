@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <QStringList>
+
 using namespace invoice;
 
 namespace {
@@ -79,4 +82,37 @@ TEST(PageStates, TicketBaiStacksPrintAndCloseAndLocksTheClient) {
   EXPECT_EQ(El(page, "cmdCerrar").font.size, 12);
   EXPECT_FALSE(El(page, "cmdImprimirT").visible);
   EXPECT_TRUE(El(page, "txtCliente(2)").locked);
+}
+
+TEST(PageStates, TicketBaiControlsLeaveEachOtherFree) {
+  services::RunSettings run;
+  run.ticketBaiClient = true;
+  PageModel page = CreateDesignPage();
+  ApplyButtonStates(page, run);
+  page.at(QStringLiteral("txtSerie")).visible = true; // as the load shows it for such a sale
+
+  const auto rect = [&page](const QString& name) {
+    const PageElement& element = page.at(name);
+    return QRect(element.left, element.top, element.width, element.height);
+  };
+  const QStringList navigation{
+      QStringLiteral("cmdNavegadorUsuario(3)"), QStringLiteral("cmdNavegadorUsuario(0)"),
+      QStringLiteral("cmdNavegadorUsuario(1)"), QStringLiteral("cmdNavegadorUsuario(2)")};
+  QStringList column = navigation;
+  column << QStringLiteral("Button1") << QStringLiteral("Button2") << QStringLiteral("cmdImprimir")
+         << QStringLiteral("cmdCerrar");
+  for (qsizetype i = 0; i < column.size(); ++i) {
+    for (qsizetype j = i + 1; j < column.size(); ++j) {
+      EXPECT_FALSE(rect(column[i]).intersects(rect(column[j])))
+          << column[i].toStdString() << " / " << column[j].toStdString();
+    }
+  }
+  for (qsizetype i = 1; i < navigation.size(); ++i) { // first, back, on, last from the top
+    EXPECT_LT(rect(navigation[i - 1]).top(), rect(navigation[i]).top());
+  }
+  for (const char* header : {"txtCodigo", "txtCliente(0)", "lbl(50)"}) {
+    EXPECT_FALSE(rect(QStringLiteral("txtSerie")).intersects(rect(QLatin1String(header))))
+        << header;
+  }
+  EXPECT_EQ(El(page, "txtSerie").top, El(page, "txtCodigo").top);
 }
