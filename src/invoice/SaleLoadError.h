@@ -9,7 +9,9 @@ struct SaleLoadError {
   enum class Kind {
     NotFound,   // the key is sound but the store has no such sale
     InvalidKey, // the sale code, version or pre-ticket number is not a whole number: no query ran
-    Store,      // a statement failed (a missing table or column): the store, not the sale
+    // A statement failed (a missing column, a damaged store): the store, not the sale. The
+    // controller reports a store without the Facturas table as a sale that is not there.
+    Store,
   };
   Kind kind = Kind::NotFound;
   QString detail; // the key, or the driver's message

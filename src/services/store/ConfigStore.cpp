@@ -87,8 +87,12 @@ std::expected<QString, QString> insertConfigRow(const StoreConnection& connectio
 
 std::expected<QString, QString> ReadConfigValue(const StoreConnection& connection,
                                                 const QString& group, const QString& variable) {
-  // Looking for the row and adding it when missing is one write: another program must not add the
-  // same row in between.
+  // Nearly every read finds its row: that needs no transaction (a run reads dozens of settings).
+  if (const auto row = selectConfigRow(connection, group, variable); !row || row->found) {
+    return row ? std::expected<QString, QString>(row->value) : std::unexpected(row.error());
+  }
+  // Looking for the row again and adding it is one write: another program must not add the same
+  // row in between.
   TransactionGuard transaction(connection);
   const auto row = selectConfigRow(connection, group, variable);
   if (!row) {
