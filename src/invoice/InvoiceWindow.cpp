@@ -1,6 +1,7 @@
 #include "invoice/InvoiceWindow.h"
 
 #include "invoice/PagePainter.h"
+#include "invoice/QtFont.h"
 #include "services/ActivateWindow.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,6 @@ namespace invoice {
 namespace {
 
 constexpr int ClientRows = 4;
-constexpr int TwipsPerPoint = 20;
 // A finger needs about this much, whatever the page's scale.
 constexpr int TouchSize = 40;
 // Button captions stay readable at arm's length on a small counter screen.
@@ -41,14 +41,6 @@ double FitScale(const PageModel& page) {
   const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   return std::min(static_cast<double>(available.width()) / page.panelWidth,
                   static_cast<double>(available.height()) / page.panelHeight);
-}
-
-QFont ScaledFont(const FontSpec& spec, double scale) {
-  QFont font(spec.name);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * TwipsPerPoint * scale))));
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  return font;
 }
 
 } // namespace
@@ -178,7 +170,7 @@ void InvoiceWindow::refreshClientBox(int row) {
   // Inside the painted border, so the box keeps the page's frame.
   box->setGeometry(
       toWindow(element.left, element.top, element.width, element.height).adjusted(1, 1, -1, -1));
-  box->setFont(ScaledFont(element.font, m_scale));
+  box->setFont(ToQFont(element.font, m_scale));
   box->setAlignment(element.alignment == TextAlignment::Right    ? Qt::AlignRight
                     : element.alignment == TextAlignment::Center ? Qt::AlignHCenter
                                                                  : Qt::AlignLeft);
@@ -199,7 +191,7 @@ void InvoiceWindow::refreshButton(const PageButton& button) {
   area.setWidth(std::max(area.width(), TouchSize));
   area.setHeight(std::max(area.height(), TouchSize));
   button.widget->setGeometry(area);
-  QFont font = ScaledFont(element->font, m_scale);
+  QFont font = ToQFont(element->font, m_scale);
   font.setPixelSize(std::max(font.pixelSize(), MinimumButtonTextPixels));
   button.widget->setFont(font);
   button.widget->setText(element->text);

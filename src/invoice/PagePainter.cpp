@@ -3,6 +3,7 @@
 #include "invoice/ColumnDevice.h"
 #include "invoice/PageModel.h"
 #include "invoice/PrintInColumn.h"
+#include "invoice/QtFont.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,23 +17,8 @@ namespace invoice {
 
 namespace {
 
-constexpr int TwipsPerPoint = 20;
-
-// The painter draws in twips (its transform does the scaling), so a font is sized in twips too:
-// its pixel size then means twips, whatever the device's resolution.
-QFont ToQFont(const FontSpec& spec) {
-  QFont font(spec.name);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * TwipsPerPoint))));
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikethrough);
-  // The weight is copied last and wins over the bold switch, but a layout file that only turns
-  // bold on or off leaves the weight at its default, so the switch moves it across the bold line.
-  int weight = std::clamp(spec.weight, 100, 900);
-  weight = spec.bold ? std::max(weight, 700) : std::min(weight, 400);
-  font.setWeight(static_cast<QFont::Weight>(weight));
-  return font;
-}
+// The painter draws in twips (its transform does the scaling), so fonts are sized in twips: their
+// pixel size then means twips, whatever the device's resolution (ToQFont's default).
 
 // Prints column texts on the painter along one baseline, measuring with the painter's font.
 class PainterColumn : public ColumnDevice {
