@@ -1,10 +1,12 @@
 #include "invoice/ClientSaving.h"
 
 #include "services/store/BoundQuery.h"
+#include "services/store/TextKeyMatch.h"
 #include "services/store/TransactionGuard.h"
 #include "services/text/TextFields.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -16,20 +18,39 @@ namespace {
 using services::RemoveQuotes;
 using services::RunBoundQuery;
 
-// The client's code when the first line already names one.
-std::expected<std::optional<qint64>, QString> ExistingCode(const services::StoreConnection& data,
-                                                           const QString& key) {
-  auto found =
-      RunBoundQuery(data, QStringLiteral("SELECT Cliente FROM Clientes WHERE Libre1=?"), {key});
+// The rows the first line already names. Keys compare as the shop's engines compare them, so
+// "b12345674" is the client "B12345674" and is replaced, not stored twice.
+struct KnownClient {
+  std::optional<qint64> code; // of the first such row
+  QStringList storedKeys;     // the key as each row holds it, for the delete
+};
+
+std::expected<KnownClient, QString> FindKnownClient(const services::StoreConnection& data,
+                                                    const QString& key) {
+  const services::Engine engine = data.dialect().engine();
+  auto found = RunBoundQuery(data,
+                             QStringLiteral("SELECT Cliente, Libre1 FROM Clientes WHERE ") +
+                                 services::TextKeyCondition(QStringLiteral("Libre1"), engine),
+                             {services::TextKeyBinding(key, engine)});
   if (!found) {
     return std::unexpected(found.error());
   }
-  if (!found->next() || found->value(0).isNull()) {
-    return std::optional<qint64>();
+  KnownClient known;
+  while (found->next()) {
+    const QString stored = found->value(1).toString();
+    if (!services::SameTextKey(stored, key)) {
+      continue;
+    }
+    bool whole = false;
+    const qint64 code = found->value(0).toLongLong(&whole);
+    if (!known.code && whole) {
+      known.code = code;
+    }
+    if (!known.storedKeys.contains(stored)) {
+      known.storedKeys.append(stored);
+    }
   }
-  bool whole = false;
-  const qint64 code = found->value(0).toLongLong(&whole);
-  return whole ? std::optional<qint64>(code) : std::optional<qint64>();
+  return known;
 }
 
 std::expected<qint64, QString> NextClientCode(const services::StoreConnection& data) {
@@ -75,19 +96,21 @@ std::expected<void, QString> SaveClient(const services::StoreConnection& data,
   if (!transaction.isActive()) {
     return std::unexpected(transaction.beginError());
   }
-  const auto existing = ExistingCode(data, values[0]);
-  if (!existing) {
-    return std::unexpected(existing.error());
+  const auto known = FindKnownClient(data, values[0]);
+  if (!known) {
+    return std::unexpected(known.error());
   }
-  const auto removed = RunBoundQuery(
-      data, data.dialect().deleteStatement(QStringLiteral(" FROM Clientes WHERE Libre1=?")),
-      {values[0]});
-  if (!removed) {
-    return std::unexpected(removed.error());
+  for (const QString& storedKey : known->storedKeys) {
+    const auto removed = RunBoundQuery(
+        data, data.dialect().deleteStatement(QStringLiteral(" FROM Clientes WHERE Libre1=?")),
+        {storedKey});
+    if (!removed) {
+      return std::unexpected(removed.error());
+    }
   }
   qint64 code = 0;
-  if (*existing) {
-    code = **existing;
+  if (known->code) {
+    code = *known->code;
   } else {
     const auto next = NextClientCode(data);
     if (!next) {

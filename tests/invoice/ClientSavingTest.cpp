@@ -56,6 +56,21 @@ TEST(ClientSaving, ReplacesAKnownClientUnderItsCodeAndGivesANewOneTheNextCode) {
             QStringList{QStringLiteral("%1|José|Porto|Portugal").arg(highest + 1)});
 }
 
+TEST(ClientSaving, AKeyInAnotherCaseReplacesTheKnownClient) {
+  TempShop shop;
+  ASSERT_TRUE(
+      SaveClient(shop.store().data(), {QStringLiteral("b12345674"), QStringLiteral("Gil")}, false));
+  const QStringList before = Rows(shop, QStringLiteral("b12345674"));
+  ASSERT_EQ(before.size(), 1);
+  const QString code = before[0].section(QLatin1Char('|'), 0, 0);
+
+  ASSERT_TRUE(SaveClient(shop.store().data(),
+                         {QStringLiteral("B12345674"), QStringLiteral("Gil Hermanos")}, false));
+  EXPECT_TRUE(Rows(shop, QStringLiteral("b12345674")).isEmpty());
+  EXPECT_EQ(Rows(shop, QStringLiteral("B12345674")),
+            QStringList{code + QStringLiteral("|Gil Hermanos||")});
+}
+
 TEST(ClientSaving, FinalConsumerIsStoredOnlyOutsideCertifiedPortugueseDocuments) {
   for (const bool portugueseDocument : {true, false}) {
     TempShop shop;
