@@ -72,6 +72,7 @@ class PickerController {
   // The keyboard button: the text typed there, without apostrophes, becomes the search text and
   // is searched. False when nothing was typed (cancelled, or no text entry).
   bool openKeyboard();
+  bool hasKeyboard() const { return m_context.descriptionEntry != nullptr; }
   // Sorts by a grid column (again: the other way round) and reads the rows again.
   void sortByColumn(int gridColumn);
 

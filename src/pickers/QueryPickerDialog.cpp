@@ -28,6 +28,10 @@ constexpr int ButtonWidth = 170;
 constexpr int TwipsPerPixel = 15;
 constexpr int DefaultColumnWidth = 260;
 constexpr int KeyColumnWidth = 100;
+constexpr int SearchButtonWidth = 150;
+// The stored header sizes suit a mouse screen; below this a caption is hard to read from arm's
+// length.
+constexpr int SmallestHeaderFont = 12;
 
 QFont TouchFont(int pointSize, bool bold = false) {
   QFont font;
@@ -115,6 +119,10 @@ QWidget* QueryPickerDialog::buildSearchRow() {
     showRows();
   });
   auto* keyboardButton = makeButton(QStringLiteral("Teclado"), QStringLiteral("cmd_3"), row);
+  keyboardButton->setVisible(m_picker.hasKeyboard());
+  for (auto* button : {searchButton, keyboardButton}) {
+    button->setMinimumWidth(SearchButtonWidth);
+  }
   connect(keyboardButton, &QPushButton::clicked, this, [this] {
     if (m_picker.openKeyboard()) {
       showSearchText();
@@ -237,7 +245,7 @@ void QueryPickerDialog::applyLook() {
   const QFont detail = TouchFont(look.detailFontSize);
   m_grid->setFont(detail);
   QHeaderView* header = m_grid->horizontalHeader();
-  header->setFont(TouchFont(look.headerFontSize, true));
+  header->setFont(TouchFont(std::max(look.headerFontSize, SmallestHeaderFont), true));
   const int fitting = QFontMetrics(detail).height() + 12;
   m_grid->verticalHeader()->setDefaultSectionSize(
       std::max({SmallestRow, fitting, look.rowHeightTwips / TwipsPerPixel}));
