@@ -158,9 +158,13 @@ void PickerController::reportBadColumn(const QString& name) {
 }
 
 const services::StoreConnection& PickerController::connection() const {
-  // The client file lives in the data store, whatever store the caller names.
+  // The client file lives in the data store and past sales with the old client table in the
+  // main store, whatever store the caller names.
   if (isClientList()) {
     return m_context.store.data();
+  }
+  if (m_properties.columns[0].campo == OldClientField) {
+    return m_context.store.principal();
   }
   if (m_properties.origen == QStringLiteral("QBX")) {
     return m_context.store.principal();

@@ -82,6 +82,7 @@ pickers::PickerProperties ClientListProperties() {
 pickers::PickerProperties OldClientProperties() {
   pickers::PickerProperties properties = ClientListProperties();
   properties.tabla = QStringLiteral("ClientesOld");
+  properties.origen = QString(); // the data store: the union must still read the main store
   properties.columns[0].campo = QStringLiteral("Cliente1");
   properties.columns[1].campo = QStringLiteral("Cliente2");
   properties.columns[2].campo = QStringLiteral("Cliente3");

@@ -47,7 +47,7 @@ class PickerFixture {
 };
 
 // The client picker over the client file, as the launcher sets it up (second column captioned
-// "Nombre").
+// "Nombre"), naming the main store as the client form does.
 pickers::PickerProperties ClientListProperties();
 // The picker over past sales and the old client table.
 pickers::PickerProperties OldClientProperties();
