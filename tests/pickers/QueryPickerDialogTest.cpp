@@ -130,4 +130,16 @@ TEST(QueryPickerDialog, InstalledPrinterListHidesTheSearch) {
   EXPECT_EQ(picker.texto(), QStringLiteral("Caja"));
 }
 
+TEST(QueryPickerDialog, NoKeyboardButtonWithoutATextEntry) {
+  PickerFixture fixture;
+  pickers::PickerContext context = fixture.context();
+  context.descriptionEntry = nullptr;
+  PickerController picker(context, pickers_test::ClientListProperties());
+  picker.formLoad();
+  QueryPickerDialog dialog(picker);
+  dialog.show();
+  EXPECT_FALSE(Find<QPushButton>(dialog, "cmd_3")->isVisible());
+  EXPECT_TRUE(Find<QPushButton>(dialog, "cmd_2")->isVisible());
+}
+
 } // namespace
