@@ -186,4 +186,56 @@ inline const Setting HeaderFrame{
 inline const Setting HeaderFrameBold{
     GeneralGroup, QStringLiteral("RECUADROS UNICOS NEGRITA"), SettingStore::Principal, {}, {}};
 
+// ---- Touch query picker ----
+
+// The caption of the client key column; empty: "Teléfono" (translated), written back so the shop's
+// settings screen shows it.
+inline const Setting ClientKeyCaption{
+    GeneralGroup, QStringLiteral("CLAVE CLIENTE"), SettingStore::Principal, {}, {}};
+// Captions of the second and third client columns; empty: "Libre 2", "Libre 3".
+inline const Setting ClientDataCaption1{
+    GeneralGroup, QStringLiteral("DATO CLIENTE 1"), SettingStore::Principal, {}, {}};
+inline const Setting ClientDataCaption2{
+    GeneralGroup, QStringLiteral("DATO CLIENTE 2"), SettingStore::Principal, {}, {}};
+// The search column the operator last chose in a picker, per table ("CONSULTATACTIL Clientes";
+// name the table with withSuffix).
+inline const Setting PickerSearchColumn{
+    LocalGroup, QStringLiteral("CONSULTATACTIL "), SettingStore::Profile, {}, {}};
+// The client list's look on this terminal, stored back when the operator accepts a client.
+inline const Setting ClientHeaderFontSize{
+    LocalGroup, QStringLiteral("TAMAÑO LETRA CLIENTE HEAD"), SettingStore::Profile, {}, {}};
+inline const Setting ClientDetailFontSize{
+    LocalGroup, QStringLiteral("TAMAÑO LETRA CLIENTE DETALLES"), SettingStore::Profile, {}, {}};
+// Row height in twips.
+inline const Setting ClientRowHeight{
+    LocalGroup, QStringLiteral("ALTO CLIENTE"), SettingStore::Profile, {}, {}};
+// Width in twips of grid column n ("COLUMNAS CLIENTE 0"; name the column with withSuffix).
+inline const Setting ClientColumnWidth{
+    LocalGroup, QStringLiteral("COLUMNAS CLIENTE "), SettingStore::Profile, {}, {}};
+// "TACHADO": the client key column is shown struck through ("NO TACHADO" otherwise).
+inline const Setting ClientKeyStruck{
+    LocalGroup, QStringLiteral("ID CLIENTE"), SettingStore::Profile, {}, {}};
+// The grid header colour as hexadecimal blue-green-red, as the point-of-sale program writes it.
+inline const Setting GridHeaderColour{
+    QStringLiteral("Colores"), QStringLiteral("Cabecera"), SettingStore::Profile, {}, {}};
+// The printers of this terminal, listed when the installed printers are not offered.
+inline const Setting TicketPrinterDriver{
+    GeneralGroup, QStringLiteral("IMPRESORA DRIVER TICKET"), SettingStore::Profile, {}, {}};
+inline const Setting KitchenPrinterDriver{
+    GeneralGroup, QStringLiteral("IMPRESORA DRIVER TICKET COCINA"), SettingStore::Profile, {}, {}};
+inline const Setting KitchenPrinterDriver2{GeneralGroup,
+                                           QStringLiteral("IMPRESORA DRIVER TICKET COCINA 2"),
+                                           SettingStore::Profile,
+                                           {},
+                                           {}};
+inline const Setting KitchenPrinterDriver3{GeneralGroup,
+                                           QStringLiteral("IMPRESORA DRIVER TICKET COCINA 3"),
+                                           SettingStore::Profile,
+                                           {},
+                                           {}};
+inline const Setting KitchenName2{
+    GeneralGroup, QStringLiteral("NOMBRE COCINA 2"), SettingStore::Profile, {}, {}};
+inline const Setting KitchenName3{
+    GeneralGroup, QStringLiteral("NOMBRE COCINA 3"), SettingStore::Profile, {}, {}};
+
 } // namespace services::settings
