@@ -78,7 +78,23 @@ QString ClientEntryController::loadCaption() const {
 }
 
 QString ClientEntryController::searchCaption() const {
-  return translate(QStringLiteral("Buscar"));
+  return portugueseMode() ? QStringLiteral("Procurar") : QStringLiteral("Buscar");
+}
+
+QString ClientEntryController::forwardCaption() const {
+  return portugueseMode() ? QStringLiteral("Mais info ▶") : QStringLiteral("Más info ▶");
+}
+
+QString ClientEntryController::backCaption() const {
+  return QStringLiteral("◀ Menos info");
+}
+
+QString ClientEntryController::loyaltyCaption() const {
+  return portugueseMode() ? QStringLiteral("Fidelização") : QStringLiteral("Fidelización");
+}
+
+QString ClientEntryController::giftsCaption() const {
+  return portugueseMode() ? QStringLiteral("Ofertas") : QStringLiteral("Regalos");
 }
 
 QString ClientEntryController::observationsCaption() const {

@@ -66,8 +66,13 @@ class ClientEntryController {
   QString otherDataCaption() const { return QStringLiteral("Otros datos de cliente"); }
   QString acceptCaption() const;
   QString loadCaption() const;
-  QString searchCaption() const;
   QString observationsCaption() const;
+  // Captions of the picture buttons, which carry no text of their own in the shop's forms.
+  QString searchCaption() const;
+  QString forwardCaption() const;
+  QString backCaption() const;
+  QString loyaltyCaption() const;
+  QString giftsCaption() const;
 
   // The keyboard and its active box (-1: none).
   const touch::KeyboardController& keyboard() const { return m_keyboard; }

@@ -114,10 +114,12 @@ QWidget* ClientEntryDialog::buildBoxes() {
     label->setVisible(portuguese); // the Spanish form shows the bare boxes
     m_boxLabels.at(static_cast<size_t>(line)) = label;
     grid->addWidget(label, 3 + line, 0);
+    // Without the labels the boxes take the whole width; the town leaves a third to the country.
     const int box = NameBox + line;
-    const int span = box == TownBox && portuguese ? 1 : 2;
-    grid->addWidget(makeBox(box, QStringLiteral("txtCliente%1").arg(box), area), 3 + line, 1, 1,
-                    span);
+    const int column = portuguese ? 1 : 0;
+    const int span = box == TownBox && portuguese ? 1 : 3 - column;
+    grid->addWidget(makeBox(box, QStringLiteral("txtCliente%1").arg(box), area), 3 + line, column,
+                    1, span);
   }
   QLineEdit* country = makeBox(CountryBox, QStringLiteral("txtCliente4"), area);
   country->setReadOnly(true);
@@ -141,12 +143,12 @@ QWidget* ClientEntryDialog::buildBoxes() {
   grid->addWidget(makeBox(FreeBox, QStringLiteral("txtCliente6"), area), 6, 1, 1, 2);
 
   auto* paging = new QHBoxLayout;
-  m_back = makeButton(QStringLiteral("◀ Menos info"), QStringLiteral("lblMenosInfo"), area);
+  m_back = makeButton(m_controller.backCaption(), QStringLiteral("lblMenosInfo"), area);
   QPushButton* forward =
-      makeButton(QStringLiteral("Más info ▶"), QStringLiteral("lblMasInfo"), area);
+      makeButton(m_controller.forwardCaption(), QStringLiteral("lblMasInfo"), area);
   QPushButton* loyalty =
-      makeButton(QStringLiteral("Fidelización"), QStringLiteral("lblMasInfo2"), area);
-  m_gifts = makeButton(QStringLiteral("Regalos"), QStringLiteral("ImageVerRegalos"), area);
+      makeButton(m_controller.loyaltyCaption(), QStringLiteral("lblMasInfo2"), area);
+  m_gifts = makeButton(m_controller.giftsCaption(), QStringLiteral("ImageVerRegalos"), area);
   for (QPushButton* button : {m_back, forward, loyalty, m_gifts}) {
     paging->addWidget(button);
   }
@@ -248,6 +250,7 @@ void ClientEntryDialog::refresh() {
     m_boxes.at(static_cast<size_t>(NameBox + line))->setVisible(!page);
     m_boxLabels.at(static_cast<size_t>(line))->setVisible(!page && portuguese);
   }
+  m_boxes[CountryBox]->setVisible(!page && portuguese);
   m_info->setVisible(page);
   m_info->setText(details.text());
   m_back->setVisible(details.page() != 0);

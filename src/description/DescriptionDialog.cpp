@@ -66,7 +66,7 @@ DescriptionDialog::DescriptionDialog(DescriptionController& controller, Descript
   layoutBox->addWidget(prompt);
   layoutBox->addWidget(m_text);
   layoutBox->addWidget(buildPresetKeys(keySize));
-  layoutBox->addWidget(m_keyboard);
+  layoutBox->addWidget(m_keyboard, 0, Qt::AlignHCenter);
   layoutBox->addWidget(buildAnswerButtons(keySize));
 
   m_keyboard->relabel(m_controller.keyboard());

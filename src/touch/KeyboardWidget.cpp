@@ -63,15 +63,24 @@ void KeyboardWidget::setKeySize(int pixels) {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(pixels * 2 / 5);
   font.setBold(true);
-  for (QPushButton* key : std::as_const(m_keys)) {
-    key->setMinimumSize(pixels, pixels);
-    key->setFont(font);
+  for (auto it = m_keys.cbegin(); it != m_keys.cend(); ++it) {
+    // Fixed, so a layout keeps the keys square instead of widening them to a button's usual
+    // width; the space key fills the cells it spans.
+    if (it.key() == QStringLiteral("cmdEspacio")) {
+      it.value()->setFixedHeight(pixels);
+      it.value()->setMinimumWidth(pixels);
+    } else {
+      it.value()->setFixedSize(pixels, pixels);
+    }
+    it.value()->setFont(font);
   }
 }
 
 void KeyboardWidget::relabel(const KeyboardController& controller) {
   for (auto it = m_keys.cbegin(); it != m_keys.cend(); ++it) {
-    it.value()->setText(controller.caption(it.key()));
+    // A button takes "&" for its shortcut marker; the "&" key must show the character.
+    QString caption = controller.caption(it.key());
+    it.value()->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
   }
 }
 

@@ -40,3 +40,10 @@ TEST(KeyboardWidget, RelabelShowsTheControllersCase) {
   EXPECT_EQ(widget.findChild<QPushButton*>(QStringLiteral("cmdPrimero"))->text(),
             QStringLiteral("ª"));
 }
+
+TEST(KeyboardWidget, TheAmpersandKeyShowsItsCharacter) {
+  KeyboardWidget widget;
+  auto* key = widget.findChild<QPushButton*>(QStringLiteral("cmdAmp"));
+  // Doubled, a button shows one "&" instead of taking it for a shortcut marker.
+  EXPECT_EQ(key->text(), QStringLiteral("&&"));
+}
