@@ -189,3 +189,24 @@ TEST(RunClientEntry, EscapeHandsBackThePrefilledLinesAndTheWindowFrameHandsBackN
   });
   EXPECT_EQ(RunClientEntry(lines, shop.context()), std::nullopt);
 }
+
+TEST(ClientEntryDialog, TheFocusTimerAndTheFormsOwnKeys) {
+  ClientShop shop;
+  ClientEntryController controller(shop.context());
+  controller.open({QStringLiteral("600123456"), QString(), QString(), QString()});
+  ClientEntryDialog form(controller);
+  ShowActive(form);
+  Box(form, "txtCliente6")->setFocus();
+  // Shortly after opening the key box takes the focus, once.
+  EXPECT_TRUE(QTest::qWaitFor([&form] { return Box(form, "txtTelefono")->hasFocus(); }, 2000));
+  Box(form, "txtCliente6")->setFocus();
+  QTest::qWait(300);
+  EXPECT_TRUE(Box(form, "txtCliente6")->hasFocus());
+
+  // Alt+C loads by key, whichever box has the focus; Alt+A accepts without the NIF check.
+  QTest::keyClick(Box(form, "txtCliente6"), Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(Box(form, "txtCliente1")->text(), QStringLiteral("Lucía Fernández Ruiz"));
+  QTest::keyClick(Box(form, "txtCliente6"), Qt::Key_A, Qt::AltModifier);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(controller.returned()->name, QStringLiteral("Lucía Fernández Ruiz"));
+}
