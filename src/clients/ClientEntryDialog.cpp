@@ -100,6 +100,8 @@ QPushButton* ClientEntryDialog::makeButton(const QString& caption, const QString
 QWidget* ClientEntryDialog::buildBoxes() {
   const bool portuguese = m_controller.portugueseMode();
   auto* area = new QWidget(this);
+  // Wide enough for the 30 characters a client line keeps, in the boxes' large type.
+  area->setMinimumWidth(560);
   auto* grid = new QGridLayout(area);
   m_keyCaption = MakeLabel(QString(), QStringLiteral("lblUsuario"), area);
   grid->addWidget(m_keyCaption, 0, 0, 1, 3);
