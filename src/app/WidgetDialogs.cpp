@@ -1,6 +1,6 @@
 #include "app/WidgetDialogs.h"
 
-#include "startup/KeypadDialog.h"
+#include "touch/KeypadDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -50,7 +50,7 @@ bool WidgetDialogs::question(const QString& title, const QString& prompt) {
 }
 
 QString WidgetDialogs::passwordKeypad(const QString& caption, const QString& prompt) {
-  startup::KeypadDialog keypad(caption, prompt);
+  touch::KeypadDialog keypad(caption, prompt);
   keypad.exec();
   return keypad.tag();
 }

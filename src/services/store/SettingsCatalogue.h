@@ -46,6 +46,17 @@ inline const Setting AskPrinter{
 inline const Setting ClientsMoved{
     QStringLiteral("TRASPASO CLIENTES"), QStringLiteral("HECHO"), SettingStore::Master, {}, {}};
 
+// ---- Touch forms ----
+
+// The text preset key F1 to F8 of the description form appends (name the key with withSuffix, "1"
+// to "8"); this terminal's own.
+inline const Setting DescriptionPreset{
+    GeneralGroup, QStringLiteral("DESCRIP F"), SettingStore::Profile, {}, {}};
+// The name of the client key ("NIF", "Teléfono", …); empty means the telephone, and the client form
+// then stores "Teléfono".
+inline const Setting ClientKeyName{
+    GeneralGroup, QStringLiteral("CLAVE CLIENTE"), SettingStore::Principal, {}, {}};
+
 // ---- Invoice loading and page ----
 
 // Sale loading. "S"/"N" settle the tax breakdown of the page; empty asks the operator when

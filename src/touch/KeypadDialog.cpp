@@ -1,4 +1,4 @@
-#include "startup/KeypadDialog.h"
+#include "touch/KeypadDialog.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace startup {
+namespace touch {
 
 namespace {
 
@@ -89,4 +89,4 @@ void KeypadDialog::acceptEntry() {
   accept();
 }
 
-} // namespace startup
+} // namespace touch

@@ -1,4 +1,4 @@
-#include "startup/KeypadDialog.h"
+#include "touch/KeypadDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace startup;
+using namespace touch;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "startup/KeypadController.h"
+#include "touch/KeypadController.h"
 
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
 
-namespace startup {
+namespace touch {
 
 // frmCajaClave: the touch keypad the administrator password is typed on. Digit keys and CE act on
 // the entry box, which also takes the physical keyboard; "Aceptar" or Enter accepts.
@@ -29,4 +29,4 @@ class KeypadDialog : public QDialog {
   void acceptEntry();
 };
 
-} // namespace startup
+} // namespace touch

@@ -1,6 +1,6 @@
-#include "startup/KeypadController.h"
+#include "touch/KeypadController.h"
 
-namespace startup {
+namespace touch {
 
 void KeypadController::pressDigit(int digit) {
   if (digit >= 0 && digit <= 9) {
@@ -21,4 +21,4 @@ void KeypadController::accept() {
   m_accepted = true;
 }
 
-} // namespace startup
+} // namespace touch

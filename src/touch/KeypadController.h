@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace startup {
+namespace touch {
 
 // The state of the administrator keypad: the entry being typed and, once accepted, its result.
 // The keypad checks nothing itself; the gate compares the result.
@@ -23,4 +23,4 @@ class KeypadController {
   bool m_accepted = false;
 };
 
-} // namespace startup
+} // namespace touch
