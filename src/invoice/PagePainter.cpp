@@ -108,14 +108,14 @@ bool IsAmountBox(const QString& name) {
   });
 }
 
-// Amounts in their boxes and any text that reads as a number are figures; other labels are
-// captions; the rest are texts.
+// Any text that reads as a number is a figure; labels, and the rare words a layout file puts in
+// an amount box, are captions; the rest are texts.
 BoxText KindOfBox(const PageElement& element) {
-  if ((element.kind == ElementKind::TextBox && IsAmountBox(element.name)) ||
-      IsFigure(element.text)) {
+  if (IsFigure(element.text)) {
     return BoxText::Figure;
   }
-  return element.kind == ElementKind::Label ? BoxText::Caption : BoxText::Text;
+  const bool amountBox = element.kind == ElementKind::TextBox && IsAmountBox(element.name);
+  return element.kind == ElementKind::Label || amountBox ? BoxText::Caption : BoxText::Text;
 }
 
 QPen ThinPen(const QColor& color) {
