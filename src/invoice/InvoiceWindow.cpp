@@ -202,6 +202,8 @@ void InvoiceWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  // The page is a sheet of paper: white, as printed, wherever the page has no colour of its own.
+  painter.fillRect(rect(), Qt::white);
   PagePainter(painter, m_scale).paint(m_controller.page());
   paintCurrentRow(painter);
 }

@@ -4,6 +4,7 @@
 #include "invoice/PageModel.h"
 #include "invoice/PrintInColumn.h"
 #include "invoice/QtFont.h"
+#include "invoice/TextFitting.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,10 +13,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace invoice {
 
 namespace {
+
+// How a box's text copes with too little room (PrintBoxText).
+enum class BoxText { Text, Caption, Figure };
 
 // The painter draws in twips (its transform does the scaling), so fonts are sized in twips: their
 // pixel size then means twips, whatever the device's resolution (ToQFont's default).
@@ -43,17 +48,52 @@ class PainterColumn : public ColumnDevice {
   double m_x = 0;
 };
 
-// Text in a box: two margin units in from the top-left, cut to the width less four units.
+// Text in a box: two margin units in from the top-left, within the width less four units.
 // `metrics` are those of the painter's font; a grid measures its many cells with one of them.
+// A text is cut to fit; a caption or a figure is first printed in smaller type, down to the
+// smallest legible size, and below that a caption is cut and a figure overflows its box whole. The
+// baseline stays where the box's own font puts it, so a smaller figure still lines up with its
+// neighbours.
 void PrintBoxText(QPainter& painter, const QFontMetricsF& metrics, const QString& text,
-                  const QRectF& box, TextAlignment align) {
+                  const QRectF& box, TextAlignment align, BoxText kind) {
   if (text.isEmpty()) {
     return;
   }
   constexpr int margin = PagePainter::InnerMargin;
-  PainterColumn column(painter, metrics, box.top() + 2 * margin + metrics.ascent());
+  const double width = box.width() - 4 * margin;
+  const double baseline = box.top() + 2 * margin + metrics.ascent();
+  const bool keepEnd = align == TextAlignment::Right;
+  const QString shown = ShownLine(text, keepEnd);
+  const QFont font = painter.font();
+  const int size = font.pixelSize();
+  std::optional<QFontMetricsF> smaller;
+  if (kind != BoxText::Text && size > PagePainter::SmallestTextTwips) {
+    // Wider than this even the smallest size cannot fit, so no need to measure further.
+    const double hopeless = width * size / PagePainter::SmallestTextTwips;
+    const double full = WidthUpTo(shown, hopeless, [&metrics](const QString& piece) {
+      return metrics.horizontalAdvance(piece);
+    });
+    if (full >= width) {
+      QFont sized = font;
+      const auto measureAt = [&sized, &painter](const QString& piece, int pixels) {
+        sized.setPixelSize(pixels);
+        return QFontMetricsF(sized, painter.device()).horizontalAdvance(piece);
+      };
+      const int fitting = full >= hopeless ? PagePainter::SmallestTextTwips
+                                           : FittingSize(shown, width, size,
+                                                         PagePainter::SmallestTextTwips, measureAt);
+      sized.setPixelSize(fitting);
+      painter.setFont(sized);
+      smaller.emplace(sized, painter.device());
+    }
+  }
+  PainterColumn column(painter, smaller ? *smaller : metrics, baseline);
   column.setCurrentX(box.left() + 2 * margin);
-  PrintInColumn(column, text, static_cast<int>(align), box.width() - 4 * margin, 0);
+  PrintInColumn(column, shown, static_cast<int>(align), width, 0,
+                kind == BoxText::Figure ? ColumnOverflow::PrintWhole : ColumnOverflow::Cut);
+  if (smaller) {
+    painter.setFont(font);
+  }
 }
 
 // Amount boxes print their figures flush right whatever alignment the page gives them.
@@ -66,6 +106,16 @@ bool IsAmountBox(const QString& name) {
   return std::ranges::any_of(amountBoxes, [&name](const QString& amount) {
     return amount.endsWith(QLatin1Char('(')) ? name.startsWith(amount) : name == amount;
   });
+}
+
+// Any text that reads as a number is a figure; labels, and the rare words a layout file puts in
+// an amount box, are captions; the rest are texts.
+BoxText KindOfBox(const PageElement& element) {
+  if (IsFigure(element.text)) {
+    return BoxText::Figure;
+  }
+  const bool amountBox = element.kind == ElementKind::TextBox && IsAmountBox(element.name);
+  return element.kind == ElementKind::Label || amountBox ? BoxText::Caption : BoxText::Text;
 }
 
 QPen ThinPen(const QColor& color) {
@@ -106,7 +156,7 @@ void PagePainter::paint(const PageModel& page) const {
   for (const PageElement& element : page.elements()) {
     if ((element.kind == ElementKind::Label || element.kind == ElementKind::TextBox) &&
         isPainted(element)) {
-      paintBox(element);
+      paintBox(element, page.background);
     }
   }
   for (const PageElement& element : page.elements()) {
@@ -144,12 +194,15 @@ void PagePainter::paintPicture(const PageElement& element) const {
   m_painter.drawImage(box, element.picture);
 }
 
-void PagePainter::paintBox(const PageElement& element) const {
+void PagePainter::paintBox(const PageElement& element, const QColor& pageBackground) const {
   const QRectF box = ElementRect(element);
   if (!fits(box)) {
     return;
   }
-  if (element.backColor.isValid()) {
+  // A box the colour of the page would add nothing but a patch hiding whatever it overlaps; only a
+  // colour of its own is filled in.
+  const QColor page = pageBackground.isValid() ? pageBackground : QColor(Qt::white);
+  if (element.backColor.isValid() && element.backColor != page) {
     m_painter.fillRect(box, element.backColor);
   }
   if (element.borderStyle == 1) {
@@ -163,7 +216,7 @@ void PagePainter::paintBox(const PageElement& element) const {
                                   ? TextAlignment::Right
                                   : element.alignment;
   PrintBoxText(m_painter, QFontMetricsF(m_painter.font(), m_painter.device()), element.text, box,
-               align);
+               align, KindOfBox(element));
 }
 
 void PagePainter::paintLine(const PageElement& element) const {
@@ -179,10 +232,15 @@ void PagePainter::paintLine(const PageElement& element) const {
 }
 
 void PagePainter::paintGrid(const LinesGrid& grid, const QString& separatorLines) const {
-  const QRectF box(grid.left, grid.top, grid.width, grid.height);
-  if (!fits(box)) {
+  if (!fits(QRectF(grid.left, grid.top, grid.width, grid.height))) {
     return;
   }
+  const int header = grid.headerHeight();
+  const int rows = grid.visibleRows();
+  // The frame ends under the last whole row: the strip a partial row would take stays blank, so
+  // every row drawn is a row the sheet fills.
+  const QRectF box(grid.left, grid.top, grid.width,
+                   rows > 0 ? std::min(grid.height, header + rows * grid.rowHeight) : grid.height);
   m_painter.save();
   m_painter.setClipRect(box.adjusted(-TwipsPerPixel, -TwipsPerPixel, TwipsPerPixel, TwipsPerPixel));
   m_painter.setBrush(Qt::NoBrush);
@@ -207,14 +265,13 @@ void PagePainter::paintGrid(const LinesGrid& grid, const QString& separatorLines
     spans.back().width = grid.right() - spans.back().left;
   }
 
-  const int header = grid.headerHeight();
-  const int rows = grid.visibleRows();
   if (grid.columnHeaders) {
     m_painter.setFont(ToQFont(grid.headFont));
     const QFontMetricsF headMetrics(m_painter.font(), m_painter.device());
     for (const Span& span : spans) {
       PrintBoxText(m_painter, headMetrics, span.column->caption,
-                   QRectF(span.left, grid.top, span.width, header), span.column->headAlignment);
+                   QRectF(span.left, grid.top, span.width, header), span.column->headAlignment,
+                   IsFigure(span.column->caption) ? BoxText::Figure : BoxText::Caption);
     }
     m_painter.drawLine(QPointF(grid.left, grid.top + header),
                        QPointF(grid.right(), grid.top + header));
@@ -226,8 +283,9 @@ void PagePainter::paintGrid(const LinesGrid& grid, const QString& separatorLines
     const double top = grid.top + header + static_cast<double>(row) * grid.rowHeight;
     for (const Span& span : spans) {
       const auto column = static_cast<int>(span.column - grid.columns.data());
-      PrintBoxText(m_painter, metrics, grid.lines.cell(grid.firstRow + row, column),
-                   QRectF(span.left, top, span.width, grid.rowHeight), span.column->alignment);
+      const QString cell = grid.lines.cell(grid.firstRow + row, column);
+      PrintBoxText(m_painter, metrics, cell, QRectF(span.left, top, span.width, grid.rowHeight),
+                   span.column->alignment, IsFigure(cell) ? BoxText::Figure : BoxText::Text);
     }
   }
 

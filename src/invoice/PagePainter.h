@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 
@@ -20,8 +21,11 @@ struct LinesGrid;
 class PagePainter {
  public:
   // The gap between a box's edge and its text, in twips (one screen pixel); text starts two of
-  // these inside the box and is cut to the box width less four.
+  // these inside the box and fits the box width less four.
   static constexpr int InnerMargin = 15;
+  // The smallest type a caption or a figure is shrunk to when it does not fit its box (6 points),
+  // still legible on paper and on the counter's screen.
+  static constexpr int SmallestTextTwips = 120;
   // Screen pixels are 15 twips: border and line widths are counted in pixels.
   static constexpr int TwipsPerPixel = 15;
 
@@ -39,7 +43,7 @@ class PagePainter {
  private:
   void paintBackground(const PageModel& page) const;
   void paintPicture(const PageElement& element) const;
-  void paintBox(const PageElement& element) const;
+  void paintBox(const PageElement& element, const QColor& pageBackground) const;
   void paintLine(const PageElement& element) const;
   void paintGrid(const LinesGrid& grid, const QString& separatorLines) const;
   bool fits(const QRectF& twips) const;

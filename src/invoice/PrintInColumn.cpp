@@ -1,6 +1,7 @@
 #include "invoice/PrintInColumn.h"
 
 #include "invoice/ColumnDevice.h"
+#include "invoice/TextFitting.h"
 #include "services/money/Conversions.h"
 
 #include <cmath>
@@ -29,19 +30,14 @@ int alignmentForType(int columnType) {
 } // namespace
 
 void PrintInColumn(ColumnDevice& device, const QVariant& value, int alignment, double width,
-                   int columnType) {
+                   int columnType, ColumnOverflow overflow) {
   const int align = alignment == 3 ? alignmentForType(columnType) : alignment;
-  QString text = NzText(value);
-  const qsizetype lineBreak = text.indexOf(QStringLiteral("\r\n"));
-  if (lineBreak >= 0) {
-    text.truncate(lineBreak);
-  }
-  while (!text.isEmpty() && device.textWidth(text) >= width) {
-    if (align == 1) {
-      text.remove(0, 1);
-    } else {
-      text.chop(1);
-    }
+  const bool keepEnd = align == 1;
+  QString text = ShownLine(NzText(value), keepEnd);
+  if (overflow == ColumnOverflow::Cut) {
+    const qsizetype kept = FittingLength(
+        text, width, keepEnd, [&device](const QString& piece) { return device.textWidth(piece); });
+    text = keepEnd ? text.right(kept) : text.left(kept);
   }
   const double x0 = device.currentX();
   if (align == 1) {

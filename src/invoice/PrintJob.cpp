@@ -315,6 +315,10 @@ PrintResult PrintJob::printSheets(const SheetFormat& format, const PrinterTarget
     result.outcome = PrintOutcome::Failed;
     return result;
   };
+  // Before anything reaches the printer: a sale is not printed without its TicketBAI QR.
+  if (!FitQrToSheet(m_page, NominalPrintableTwips(m_page, format))) {
+    return fail(QStringLiteral("El código QR de TicketBAI no cabe en la hoja."));
+  }
   if (auto begun = output->begin(format); !begun) {
     return fail(begun.error());
   }

@@ -1,8 +1,12 @@
 #include "invoice/PrintJobPreparation.h"
 
 #include "invoice/PageModel.h"
+#include "invoice/PageRenderer.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace invoice {
 
@@ -60,6 +64,9 @@ void MoveTo(PageModel& page, const QString& name, const PageElement& place) {
     element->width = place.width;
   }
 }
+
+constexpr double TwipsPerMillimetre = 1440 / 25.4;
+constexpr double SheetMarginMillimetres = 5;
 
 } // namespace
 
@@ -147,6 +154,42 @@ void PrepareLogoAndGrid(PageModel& page, const QImage& logo, bool gridHeightCorr
     grid.height = CorrectedGridHeightTo;
   }
   PlaceSignatureAndQrUnderGrid(page);
+}
+
+QRectF NominalPrintableTwips(const PageModel& page, const SheetFormat& format) {
+  double width = format.size == PaperSize::A4 ? 210 : 148;
+  double height = format.size == PaperSize::A4 ? 297 : 210;
+  if (format.orientation == PaperOrientation::Landscape) {
+    std::swap(width, height);
+  }
+  const QRectF area(0, 0, (width - 2 * SheetMarginMillimetres) * TwipsPerMillimetre,
+                    (height - 2 * SheetMarginMillimetres) * TwipsPerMillimetre);
+  // At 1440 dots per inch the sheet's units are twips.
+  return PageRenderer::place(page, area, 1440, format.narrowLayout()).printableTwips;
+}
+
+bool FitQrToSheet(PageModel& page, const QRectF& printableTwips) {
+  PageElement* qr = page.find(QStringLiteral("picBitmapQR"));
+  if (qr == nullptr || !qr->visible || qr->picture.isNull() || qr->width <= 0 || qr->height <= 0) {
+    return true;
+  }
+  // A QR standing partly off the sheet's top or left edge comes inside it.
+  const int left = std::max(qr->left, static_cast<int>(std::ceil(printableTwips.left())));
+  const int top = std::max(qr->top, static_cast<int>(std::ceil(printableTwips.top())));
+  const double roomAcross = printableTwips.right() - left;
+  const double roomDown = printableTwips.bottom() - top;
+  if (roomAcross <= 0 || roomDown <= 0) {
+    return false;
+  }
+  qr->left = left;
+  qr->top = top;
+  const double factor = std::min({1.0, roomAcross / qr->width, roomDown / qr->height});
+  if (factor >= 1) {
+    return true;
+  }
+  qr->width = static_cast<int>(std::floor(qr->width * factor));
+  qr->height = static_cast<int>(std::floor(qr->height * factor));
+  return std::min(qr->width, qr->height) >= SmallestQrTwips;
 }
 
 } // namespace invoice

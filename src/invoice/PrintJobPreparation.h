@@ -1,6 +1,9 @@
 #pragma once
 
+#include "invoice/SheetOutput.h"
+
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -34,5 +37,17 @@ void PrepareNumberLine(PageModel& page, const NumberLine& line,
 // The logo (when the shop names a picture) and the grid made 400 twips shorter for paper, with
 // the signature and QR placed under it.
 void PrepareLogoAndGrid(PageModel& page, const QImage& logo, bool gridHeightCorrection);
+
+// The part of a sheet of this paper a printer keeping to the outputs' 5 mm margin prints on, in
+// the page's twips as the page is laid on that sheet.
+QRectF NominalPrintableTwips(const PageModel& page, const SheetFormat& format);
+
+// The smallest QR a phone still reads reliably: about 2 cm across.
+inline constexpr int SmallestQrTwips = 1134;
+
+// Shrinks the TicketBAI QR, keeping its shape, into the room the printable area leaves right of
+// and below its top-left corner. False when the QR needs shrinking below the smallest readable
+// size (or has no room at all): it cannot be placed on the sheet.
+bool FitQrToSheet(PageModel& page, const QRectF& printableTwips);
 
 } // namespace invoice

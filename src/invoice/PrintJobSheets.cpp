@@ -3,6 +3,7 @@
 #include "invoice/PageFrames.h"
 #include "invoice/PageModel.h"
 #include "invoice/PageRenderer.h"
+#include "invoice/PrintJobPreparation.h"
 
 #include <algorithm>
 
@@ -101,6 +102,9 @@ bool PrintJobSheets::printSheet(SheetOutput& output) {
   }
   const auto placement = PageRenderer::place(m_page, output.printableArea(), output.resolution(),
                                              m_options.format.narrowLayout());
+  // A QR too big for the room the sheet leaves it is shrunk rather than left out; the job checked
+  // beforehand that it stays readable on this paper.
+  FitQrToSheet(m_page, placement.printableTwips);
   PageRenderer::render(output.painter(), m_page, placement);
   ++m_sheets;
   return true;

@@ -141,3 +141,14 @@ TEST_F(InvoiceWindowTest, TheWindowShowsThePageWithTheTotalWhereTxtTotalStands) 
   EXPECT_EQ(withSale.copy(0, 0, invoice.width(), totalArea.top()),
             withoutTotal.copy(0, 0, invoice.width(), totalArea.top()));
 }
+
+TEST_F(InvoiceWindowTest, ThePageIsWhitePaperInsideAndAroundItsBoxes) {
+  InvoiceWindow& invoice = open(LiveSale());
+  controller->page().at(QStringLiteral("txtTotal")).text.clear();
+  const QImage shown = invoice.grab().toImage();
+  const PageElement& total = controller->page().at(QStringLiteral("txtTotal"));
+  const QRect inside =
+      invoice.toWindow(total.left, total.top, total.width, total.height).adjusted(3, 3, -3, -3);
+  EXPECT_EQ(QColor(shown.pixel(inside.center())), QColor(Qt::white));
+  EXPECT_EQ(QColor(shown.pixel(invoice.width() - 2, invoice.height() - 2)), QColor(Qt::white));
+}

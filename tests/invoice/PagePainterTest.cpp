@@ -1,12 +1,19 @@
 #include "invoice/PagePainter.h"
+#include "invoice/DesignPage.h"
 #include "invoice/PageModel.h"
+#include "services/money/Amounts.h"
+#include "services/money/RegionalSettings.h"
 
 #include "RecordingPaintDevice.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace invoice;
 using invoice::recording::RecordingPaintDevice;
@@ -280,4 +287,145 @@ TEST(PagePainter, PaintsRealPixelsOnAnImage) {
   EXPECT_GT(darkIn({100, 100, 200, 1}), 190); // the box's top border, one pixel high
   EXPECT_GT(darkIn({103, 103, 100, 34}), 10); // its text
   EXPECT_EQ(darkIn({100, 200, 200, 40}), 0);  // the hidden label
+}
+
+namespace {
+
+services::Money Amount(double value) {
+  return *services::Money::fromDouble(value);
+}
+
+} // namespace
+
+TEST(PagePainter, FiguresPrintWholeInSmallerTypeWhereTheirBoxIsNarrow) {
+  constexpr int margin = PagePainter::InnerMargin;
+  const double full = CreateDesignPage().at(QStringLiteral("txtBase(0)")).font.size * 20;
+  for (const char* locale : {"es_ES", "pt_PT"}) {
+    const services::RegionalSettings regional{QLocale(QLatin1String(locale))};
+    for (const double value :
+         {9999.99, 10000.0, 10203.03, 999999.99, 1000000.0, -1000000.0, 999999999.0}) {
+      PageModel page = CreateDesignPage();
+      const QString base = services::FormatAmount(Amount(value), 4, false, regional);
+      const QString total = services::FormatAmount(Amount(value), 2, false, regional);
+      page.at(QStringLiteral("txtBase(0)")).text = base;
+      page.at(QStringLiteral("txtTotal")).text = total;
+      LinesGrid& grid = page.grid();
+      const int row = grid.lines.appendRow();
+      grid.lines.setCell(row, LinesGrid::Units, total);
+      grid.lines.setCell(row, LinesGrid::Amount, total);
+      RecordingPaintDevice device;
+      Paint(page, device);
+
+      struct Shown {
+        QString text;
+        double left;  // the box's left edge
+        double right; // where a right-aligned figure ends
+      };
+      const double unitsRight = grid.left + grid.columns[LinesGrid::Units].width - 2 * margin;
+      const double amountLeft =
+          static_cast<double>(grid.left) + grid.columns[LinesGrid::Units].width +
+          grid.columns[LinesGrid::ProductCode].width + grid.columns[LinesGrid::Description].width;
+      const Shown shown[] = {{base, 3840, 3840 + 960 - 2 * margin},
+                             {total, 8160, 8160 + 1560 - 2 * margin},
+                             {total, static_cast<double>(grid.left), unitsRight},
+                             {total, amountLeft, amountLeft + 1440 - 2 * margin}};
+      int found = 0;
+      for (const auto& text : device.texts) {
+        if (text.text != shown[0].text && text.text != shown[1].text) {
+          continue;
+        }
+        // Every digit is there, and the figure stays inside a box it can fit at the smallest size.
+        const QFontMetricsF metrics(text.font, &device);
+        const double width = metrics.horizontalAdvance(text.text);
+        const bool inOneBox = std::ranges::any_of(shown, [&](const Shown& box) {
+          // Only at the smallest size may a figure run past its box's left edge.
+          const bool inside =
+              text.at.x() >= box.left || text.font.pixelSize() == PagePainter::SmallestTextTwips;
+          return text.text == box.text && inside && std::abs(text.at.x() + width - box.right) < 2;
+        });
+        EXPECT_TRUE(inOneBox) << locale << " " << text.text.toStdString() << " at " << text.at.x();
+        EXPECT_GE(text.font.pixelSize(), PagePainter::SmallestTextTwips);
+        if (std::abs(value) < 10000 && text.text == total) { // room at the box's own size
+          EXPECT_EQ(text.font.pixelSize(), qRound(full)) << text.text.toStdString();
+        }
+        ++found;
+      }
+      EXPECT_EQ(found, 4) << locale << " " << value << "\n" << device.joinedTexts().toStdString();
+    }
+  }
+}
+
+TEST(PagePainter, CaptionsShrinkToFitAndOnlyPlainTextsAreCut) {
+  PageModel page = CreateDesignPage();
+  page.grid().columns[LinesGrid::ProductCode].caption = QStringLiteral("Código de Producto");
+  const int row = page.grid().lines.appendRow();
+  const QString description = QStringLiteral("Descripción ") + QString(200, QLatin1Char('x'));
+  page.grid().lines.setCell(row, LinesGrid::Description, description);
+  page.at(QStringLiteral("lbl(14)")).text = QString(100000, QLatin1Char('M'));
+  RecordingPaintDevice device;
+  Paint(page, device);
+
+  const auto* caption = device.findText(QStringLiteral("Código de Producto"));
+  ASSERT_NE(caption, nullptr) << device.joinedTexts().toStdString();
+  EXPECT_LT(caption->font.pixelSize(), qRound(page.grid().headFont.size * 20));
+  EXPECT_GE(caption->font.pixelSize(), PagePainter::SmallestTextTwips);
+
+  bool cutDescription = false;
+  bool cutCaption = false;
+  for (const auto& text : device.texts) {
+    cutDescription |= text.text.startsWith(QStringLiteral("Descripción x")) &&
+                      text.text.size() < description.size();
+    // A caption too long for even the smallest type is cut at that size.
+    cutCaption |= text.text.startsWith(QStringLiteral("MMM")) && text.text.size() < 50 &&
+                  text.font.pixelSize() == PagePainter::SmallestTextTwips;
+  }
+  EXPECT_TRUE(cutDescription) << device.joinedTexts().left(400).toStdString();
+  EXPECT_TRUE(cutCaption);
+}
+
+TEST(PagePainter, ABoxHidesWhatItOverlapsOnlyWithABackgroundOfItsOwn) {
+  for (const QColor& fill : {QColor(), QColor(Qt::white), QColor(Qt::yellow)}) {
+    PageModel page = BarePage();
+    page.add(Box(QStringLiteral("lblOriginalDuplicado"), ElementKind::Label,
+                 {1500, 1500, 4000, 600}, QStringLiteral("Cuenta/mesa: Mesa 4")));
+    PageElement& box = page.add(Box(QStringLiteral("txtCliente(0)"), ElementKind::TextBox,
+                                    {1500, 1500, 4000, 600}, QString()));
+    box.borderStyle = 1;
+    box.backColor = fill;
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      PagePainter(painter, 1.0 / 15, {}).paint(page);
+    }
+    int dark = 0;
+    int yellow = 0;
+    for (int y = 103; y < 137; ++y) {
+      for (int x = 103; x < 360; ++x) {
+        dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        yellow += image.pixel(x, y) == QColor(Qt::yellow).rgb() ? 1 : 0;
+      }
+    }
+    if (fill == QColor(Qt::yellow)) {
+      EXPECT_EQ(dark, 0);
+      EXPECT_GT(yellow, 1000);
+    } else {
+      EXPECT_GT(dark, 20) << fill.name().toStdString(); // the label shows through the box
+    }
+  }
+}
+
+TEST(PagePainter, TheGridFrameEndsUnderItsLastWholeRow) {
+  PageModel page = GridPage(2);
+  page.grid().height = 5 * 300 + 290; // four rows under the header, and most of a fifth
+  ASSERT_EQ(page.grid().visibleRows(), 4);
+  RecordingPaintDevice device;
+  Paint(page, device);
+  ASSERT_EQ(device.rects.size(), 1U);
+  EXPECT_EQ(device.rects[0], QRectF(600, 2000, 9000, 1500));
+  // Row lines below the header: one under each of the four rows, none further down.
+  EXPECT_EQ(HorizontalLinesBetween(device, 2301, 4000), 4);
+  for (const auto& line : device.lines) {
+    EXPECT_LE(std::max(line.line.y1(), line.line.y2()), 3500);
+  }
 }

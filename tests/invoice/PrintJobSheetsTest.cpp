@@ -1,6 +1,7 @@
 #include "invoice/PrintJobSheets.h"
 #include "invoice/DesignPage.h"
 #include "invoice/PageFrames.h"
+#include "invoice/PrintJobPreparation.h"
 
 #include "SheetOutputRecorder.h"
 
@@ -145,4 +146,56 @@ TEST(PrintJobSheets, ARefusedSheetOrDocumentIsAnError) {
     EXPECT_FALSE(sheets.print(output)) << refuseDocument;
     EXPECT_TRUE(output.finished); // the document is ended either way
   }
+}
+
+TEST(PrintJobSheets, AQrTooBigForTheSheetIsShrunkIntoTheRoomItHas) {
+  for (const PaperOrientation orientation :
+       {PaperOrientation::Landscape, PaperOrientation::Portrait}) {
+    PageModel page = PageWithLines(2);
+    PrepareLogoAndGrid(page, QImage(), false);
+    // A 200-pixel QR shown at its own size: 3000 twips, more than an A5 sheet has below the grid.
+    PageElement& qr = page.at(QStringLiteral("picBitmapQR"));
+    qr.picture = QImage(200, 200, QImage::Format_RGB32);
+    qr.width = 3000;
+    qr.height = 3000;
+    qr.visible = true;
+    SheetFormat format;
+    format.orientation = orientation;
+    PageFrames frames{FrameSettings()};
+    PrintJobSheets sheets(page, frames, Options());
+    SheetOutputRecorder output;
+    ASSERT_TRUE(output.begin(format));
+    ASSERT_TRUE(sheets.print(output));
+    ASSERT_EQ(output.sheets[0]->images.size(), 1U);
+    const QRectF printed = output.sheets[0]->images[0];
+    EXPECT_TRUE(output.printableArea().contains(printed)) << printed.bottom();
+    EXPECT_NEAR(printed.width(), printed.height(), 2); // still square
+    if (orientation == PaperOrientation::Landscape) {
+      EXPECT_LT(page.at(QStringLiteral("picBitmapQR")).height, 3000);
+    } // the narrow layout, shrunk to the sheet's width, has room below the grid for all of it
+    EXPECT_GE(page.at(QStringLiteral("picBitmapQR")).height, SmallestQrTwips);
+  }
+}
+
+TEST(PrintJobSheets, AQrWithoutRoomForItsSmallestReadableSizeCannotBePlaced) {
+  PageModel page = CreateDesignPage();
+  PageElement& qr = page.at(QStringLiteral("picBitmapQR"));
+  qr.picture = QImage(200, 200, QImage::Format_RGB32);
+  qr.width = 3000;
+  qr.height = 3000;
+  qr.visible = true;
+  const QRectF area(0, 0, 10885, 7765);
+  struct Case {
+    int top;
+    bool placed;
+  } const cases[] = {{7765 - 3000, true}, {7765 - 1200, true}, {7765 - 1000, false}, {8000, false}};
+  for (const Case& c : cases) {
+    PageModel tried = page;
+    tried.at(QStringLiteral("picBitmapQR")).top = c.top;
+    EXPECT_EQ(FitQrToSheet(tried, area), c.placed) << c.top;
+  }
+  // A hidden QR or a page without a picture has nothing to place.
+  page.at(QStringLiteral("picBitmapQR")).visible = false;
+  page.at(QStringLiteral("picBitmapQR")).top = 8000;
+  EXPECT_TRUE(FitQrToSheet(page, area));
 }

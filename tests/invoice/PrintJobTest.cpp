@@ -8,6 +8,7 @@
 #include "support/FakeDialogs.h"
 #include "support/TempShop.h"
 
+#include <QImage>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -183,6 +184,22 @@ TEST_F(PrintJobTest, ARefusedPrintMarksNothingAndTellsTheOperator) {
   EXPECT_TRUE(Row(shop.store().data(), QStringLiteral("SELECT 1 FROM Clientes WHERE Libre1=?"),
                   {QStringLiteral("501234567")})
                   .isEmpty());
+}
+
+TEST_F(PrintJobTest, AQrThatCannotBePlacedStopsThePrintBeforeAnySheet) {
+  PageElement& qr = page.at(QStringLiteral("picBitmapQR"));
+  qr.picture = QImage(200, 200, QImage::Format_RGB32);
+  qr.width = 3000;
+  qr.height = 3000;
+  qr.visible = true;
+  // A grid so tall that the QR under it has less than two centimetres of the sheet left.
+  page.grid().height += 3200;
+  EXPECT_EQ(Run().outcome, PrintOutcome::Failed);
+  EXPECT_TRUE(recorder.sheets.empty());
+  EXPECT_EQ(SaleColumns(shop, SaleKey)[5].toString(), QStringLiteral("N"));
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.back().kind, services::MessageKind::Critical);
+  EXPECT_TRUE(dialogs.shown.back().prompt.contains(QStringLiteral("QR")));
 }
 
 TEST_F(PrintJobTest, KeyThatIsNoWholeNumberReachesNoStatement) {

@@ -25,7 +25,7 @@ class RecordingPaintDevice::Engine : public QPaintEngine {
   }
 
   void drawTextItem(const QPointF& at, const QTextItem& item) override {
-    m_device.texts.push_back({item.text(), m_transform.map(at)});
+    m_device.texts.push_back({item.text(), m_transform.map(at), item.font()});
   }
   void drawLines(const QLineF* lines, int count) override {
     for (int index = 0; index < count; ++index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -22,6 +23,7 @@ class RecordingPaintDevice : public QPaintDevice {
   struct Text {
     QString text;
     QPointF at; // start of the baseline
+    QFont font; // as the painter set it: its pixel size is in the painter's units
   };
   struct Line {
     QLineF line;

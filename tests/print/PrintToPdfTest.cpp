@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -212,7 +214,69 @@ QStringList Articles(const QString& page) {
   return found;
 }
 
+// An amount as the counters' regional settings write it: grouped by thousands even below ten
+// thousand, with the locale's separators and sign.
+QString Grouped(double value, int decimals, const QLocale& locale) {
+  const QString plain = QString::number(std::abs(value), 'f', decimals);
+  const qsizetype point = plain.indexOf(QLatin1Char('.'));
+  QString whole = point < 0 ? plain : plain.left(point);
+  for (qsizetype at = whole.size() - 3; at > 0; at -= 3) {
+    whole.insert(at, locale.groupSeparator());
+  }
+  const QString text = point < 0 ? whole : whole + locale.decimalPoint() + plain.mid(point + 1);
+  return value < 0 ? locale.negativeSign() + text : text;
+}
+
+// The blanks a locale groups with, and a PDF reader may give back, as plain blanks.
+QString PlainBlanks(QString text) {
+  text.replace(QChar(0x00A0), QLatin1Char(' '));
+  text.replace(QChar(0x202F), QLatin1Char(' '));
+  return text;
+}
+
 } // namespace
+
+TEST_F(PrintToPdf, AmountsPrintWithEveryDigitHoweverNarrowTheirBox) {
+  setSetting(QStringLiteral("IMPRIMIR EN A5"), QStringLiteral("S"));
+  setSetting(QStringLiteral("IMPRIMIR A4/A5 HORIZONTAL"), QStringLiteral("S"));
+  const QByteArray savedLocale = qgetenv("LC_ALL");
+  int code = 700;
+  for (const char* name : {"es_ES", "pt_PT"}) {
+    // The tool takes the separators from the regional settings it runs under.
+    qputenv("LC_ALL", QByteArray(name) + ".UTF-8");
+    const QLocale locale{QLatin1String(name)};
+    for (const double value : {9999.99, 10000.0, 10203.03, 999999.99, 1000000.0, -1000000.0}) {
+      exec(
+          QStringLiteral("qbx.sqlite"),
+          QStringLiteral("INSERT INTO Facturas (Codigo, Serie, Fecha, hora, TipoCobro, Vendedor, "
+                         "Total, Abonado, Base1, Iva1, CuotaIva1, Cliente1, Impresa, ImpresaA4A5) "
+                         "VALUES (?, 'A', '2026-12-11', '12:00:00', '_EFECTIVO', '1', ?, ?, ?, 21, "
+                         "0, 'Cliente de prueba', 'N', 'N')"),
+          {code, value, value, value});
+      exec(QStringLiteral("qbx.sqlite"),
+           QStringLiteral("INSERT INTO FacturasLin (CodigoFactura, Serie, Linea, Unidades, "
+                          "CodigoProducto, Producto, Subtotal, IvaAplicado) VALUES (?, 'A', 1, 1, "
+                          "'ART00001', 'Obra', ?, 21)"),
+           {code, value});
+      const RunResult result = printToPdf(SaleFields(code++));
+      ASSERT_EQ(result.exitCode, 0) << name << " " << value << result.errors.toStdString();
+      const QStringList sheets = pages(pdf);
+      ASSERT_EQ(sheets.size(), 1);
+      const QString sheet = PlainBlanks(sheets[0]);
+      // The tax base with four decimals in its narrow box, the total with two.
+      for (const QString& amount : {Grouped(value, 4, locale), Grouped(value, 2, locale)}) {
+        EXPECT_TRUE(sheet.contains(PlainBlanks(amount)))
+            << name << " " << amount.toStdString() << "\n"
+            << sheet.toStdString();
+      }
+    }
+  }
+  if (savedLocale.isNull()) {
+    qunsetenv("LC_ALL");
+  } else {
+    qputenv("LC_ALL", savedLocale);
+  }
+}
 
 TEST_F(PrintToPdf, PrintsTheSaleAsItsPageShowsItAndMarksItPrinted) {
   const RunResult result =
