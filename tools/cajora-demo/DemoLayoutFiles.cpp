@@ -90,29 +90,30 @@ LineLibre_1_Y1 = 1890
 LineLibre_1_X2 = derecha
 LineLibre_1_Y2 = 1890
 
-' Pie de la hoja A4 (debajo de los totales; en A5 queda fuera de la hoja y no se imprime):
+' Pie de la hoja A4, debajo de los totales (en A5, apaisado o vertical, queda fuera de la hoja
+' y no se imprime):
 ' una raya, los datos bancarios y la mención legal
 LineLibre_2_Visible = True
 LineLibre_2_X1 = izquierda
-LineLibre_2_Y1 = 15270
+LineLibre_2_Y1 = 15500
 LineLibre_2_X2 = derecha
-LineLibre_2_Y2 = 15270
+LineLibre_2_Y2 = 15500
 
 lblLibre_1_Visible = True
 lblLibre_1_Caption = "IBAN PT50 0035 0123 0001 2345 6789 0  ·  geral@elpuerto.example  ·  Tel. +351 213 456 789"
 lblLibre_1_Left = izquierda
-lblLibre_1_Top = 15820
+lblLibre_1_Top = 15860
 lblLibre_1_Width = derecha - izquierda
-lblLibre_1_Height = 220
+lblLibre_1_Height = 200
 lblLibre_1_FontSize = 7
 lblLibre_1_ForeColor = GRIS
 
 lblLibre_2_Visible = True
 lblLibre_2_Caption = "Os bens e/ou serviços foram colocados à disposição do adquirente na data do documento."
 lblLibre_2_Left = izquierda
-lblLibre_2_Top = 16020
+lblLibre_2_Top = 16040
 lblLibre_2_Width = derecha - izquierda
-lblLibre_2_Height = 220
+lblLibre_2_Height = 200
 lblLibre_2_FontSize = 7
 lblLibre_2_ForeColor = GRIS
 )vbs";
@@ -137,21 +138,21 @@ txtPorcentajeIVA_0_ForeColor = &H606060
 txtPorcentajeIVA_1_ForeColor = &H606060
 txtPorcentajeIVA_2_ForeColor = &H606060
 
-' Despedida al pie de la hoja A4, a todo lo ancho y sin recuadro
+' Despedida al pie de la hoja A4, en una fila y sin recuadro (en A5 queda fuera de la hoja)
 txtDespedida1_Caption = "Obrigado pela sua preferência. Volte sempre!"
 txtDespedida1_Left = 120
-txtDespedida1_Top = 15310
-txtDespedida1_Width = 10080
-txtDespedida1_Height = 300
+txtDespedida1_Top = 15560
+txtDespedida1_Width = 5200
+txtDespedida1_Height = 280
 txtDespedida1_FontSize = 10
 txtDespedida1_FontItalic = True
 txtDespedida1_ForeColor = AZUL_OSCURO
 txtDespedida1_BorderStyle = 0
 
 txtDespedida2_Caption = "Cafetaria El Puerto  ·  pastelaria, cafés e vinhos desde 1987"
-txtDespedida2_Left = 120
-txtDespedida2_Top = 15590
-txtDespedida2_Width = 10080
+txtDespedida2_Left = 5600
+txtDespedida2_Top = 15600
+txtDespedida2_Width = 4600
 txtDespedida2_Height = 240
 txtDespedida2_FontSize = 8
 txtDespedida2_BorderStyle = 0
