@@ -36,8 +36,8 @@ void listForPeople(const QString& folder) {
   print(stdout,
         QStringLiteral("Tienda de demostración en %1\nVentas de demostración:\n").arg(folder));
   for (const demo::DemoSaleRun& sale : demo::DemoSaleRuns()) {
-    print(stdout, QStringLiteral("\n  %1\n    cajora-a4a5 --app-dir %2 '%3'\n")
-                      .arg(sale.shows, folder, sale.fields));
+    print(stdout, QStringLiteral("\n  %1: %2\n    cajora-a4a5 --app-dir %3 '%4'\n")
+                      .arg(sale.name, sale.shows, folder, sale.fields));
   }
 }
 
