@@ -1,6 +1,7 @@
 // The demo as a new user meets it: cajora-demo writes the shop, and every sale it lists runs in a
 // batch run exactly as the demo set-up runs it, ending with exit 0 and showing what the listing
-// says it shows, with no message or question to the operator on the way.
+// says it shows, with no message or question to the operator and no layout-file mistake on the
+// way.
 #include "DemoSaleRuns.h"
 
 #include <QFile>
@@ -78,6 +79,9 @@ TEST(DemoSales, EveryListedSaleRunsToTheEndAndShowsWhatTheListingSays) {
                  sale.fields});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(OperatorLines(run.errors), QStringList());
+    // A mistake in one of the shop's layout files is reported here, by the file's name.
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("A4A5personalizada")))
+        << run.errors.toStdString();
 
     QString shown;
     if (sale.printsSheet) {
