@@ -7,11 +7,14 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace demo {
 
 namespace {
+
+const QString TicketBaiFolder = QStringLiteral("TBAI");
 
 using Row = std::vector<std::pair<QString, QVariant>>;
 
@@ -79,6 +82,8 @@ struct DemoSale {
   std::vector<DemoLine> lines;
   // Portuguese sales: the number of the simplified invoice issued for the sale.
   QString documentNumber = {};
+  // Further header columns: invoice number and date, credit-note link, TicketBAI texts...
+  Row extra = {};
 };
 
 // Lines of a long sale: units 1 to 3, two VAT rates, descriptions of every length the grid meets.
@@ -181,11 +186,169 @@ std::vector<DemoSale> demoSales() {
   };
 }
 
-Row saleHeader(const DemoSale& sale) {
+// The TicketBAI sale's key and identifier; the QR text is added once the sale's total is known.
+DemoTicketBai ticketBaiKey() {
+  DemoTicketBai signature;
+  signature.series = QStringLiteral("TB");
+  signature.code = 134;
+  signature.identifier = QStringLiteral("TBAI-B87654321-121226-Xk3pQ9vLm2ZaR-047");
+  return signature;
+}
+
+// The sales that show the other modes of the page, one each (the demo listing names them).
+DemoSale portugueseInvoice() {
+  return {.code = 131,
+          .series = QStringLiteral("FT"),
+          .date = QStringLiteral("2026-12-12"),
+          .time = QStringLiteral("11:20:00"),
+          .seller = QStringLiteral("3"),
+          .payment = QStringLiteral("TJ"),
+          .paid = 0.0,
+          .client = {QStringLiteral("509876543"), QStringLiteral("Pastelaria Aurora, Lda."),
+                     QStringLiteral("Rua de Santa Catarina 210")},
+          .account = {},
+          .lines = {{12, QStringLiteral("PAS001"), QStringLiteral("Pastel de nata"), 0.95, 13},
+                    {6, QStringLiteral("BOL005"), QStringLiteral("Bolo de arroz"), 1.15, 13},
+                    {2, QStringLiteral("CAF050"), QStringLiteral("Café em grão 1 kg"), 14.5, 23},
+                    {1, QStringLiteral("SER900"), QStringLiteral("Entrega ao domicílio"), 5.0, 23}},
+          .documentNumber = QStringLiteral("20"),
+          .extra = {{QStringLiteral("CodigoDeFactura"), 42},
+                    {QStringLiteral("FechaDeFactura"), QStringLiteral("2026-12-12")},
+                    {QStringLiteral("HoraDeFactura"), QStringLiteral("11:24:10")},
+                    {QStringLiteral("Cliente4"), QStringLiteral("4000-447 Porto")},
+                    {QStringLiteral("Cliente5"), QStringLiteral("Portugal")}}};
+}
+
+DemoSale portugueseCancelled() {
+  return {.code = 132,
+          .series = QStringLiteral("FS"),
+          .date = QStringLiteral("2026-12-12"),
+          .time = QStringLiteral("12:05:00"),
+          .seller = QStringLiteral("3"),
+          .payment = QStringLiteral("_ANULADA"),
+          .paid = 0.0,
+          .client = {QStringLiteral("123456789"), QStringLiteral("Maria João Sousa"),
+                     QStringLiteral("Rua Augusta 150")},
+          .account = {},
+          .lines = {{2, QStringLiteral("VIN010"), QStringLiteral("Vinho verde 75 cl"), 4.07, 23}},
+          .documentNumber = QStringLiteral("18"),
+          .extra = {{QStringLiteral("Cliente4"), QStringLiteral("1100-053 Lisboa")}}};
+}
+
+DemoSale portugueseRefund() {
+  return {.code = 133,
+          .series = QStringLiteral("NC"),
+          .date = QStringLiteral("2026-12-12"),
+          .time = QStringLiteral("17:40:00"),
+          .seller = QStringLiteral("3"),
+          .payment = QStringLiteral("_DEVOLUCION"),
+          .paid = 0.0,
+          .client = {QStringLiteral("123456789"), QStringLiteral("Maria João Sousa"),
+                     QStringLiteral("Rua Augusta 150")},
+          .account = {},
+          .lines = {{-1, QStringLiteral("VIN010"), QStringLiteral("Vinho verde 75 cl"), 4.07, 23}},
+          .documentNumber = QStringLiteral("19"),
+          .extra = {{QStringLiteral("codigoNC"), QStringLiteral("3")},
+                    {QStringLiteral("Cliente4"), QStringLiteral("1100-053 Lisboa")}}};
+}
+
+DemoSale ticketBaiSale() {
+  const DemoTicketBai signature = ticketBaiKey();
+  return {
+      .code = signature.code,
+      .series = signature.series,
+      .date = QStringLiteral("2026-12-12"),
+      .time = QStringLiteral("13:15:00"),
+      .seller = QStringLiteral("2"),
+      .payment = QStringLiteral("TJ"),
+      .paid = 0.0,
+      .client = {},
+      .account = {},
+      .lines = {{2, QStringLiteral("TXA001"), QStringLiteral("Txakoli Getariako 75 cl"), 9.5, 21},
+                {1, QStringLiteral("IDI002"), QStringLiteral("Queso Idiazabal 500 g"), 11.8, 10},
+                {4, QStringLiteral("PIN003"), QStringLiteral("Pintxo variado"), 2.2, 10}},
+      .documentNumber = {},
+      .extra = {{QStringLiteral("TicketBai1"), signature.identifier},
+                // The client as the signing program recorded it, a middle dot between lines.
+                {QStringLiteral("TicketBai3"),
+                 QStringLiteral("B95123456·Bodegas Txakoli Arretxe S.L.·Kale Nagusia 3·"
+                                "48005 Bilbao")}}};
+}
+
+// Sale 135, a table's bill: two rounds kept as pre-tickets, then the sale, edited twice since
+// (both earlier versions are archived).
+const QString TableSaleDate = QStringLiteral("2026-12-12");
+
+DemoSale tableSale(const QString& time, const QStringList& client, std::vector<DemoLine> lines) {
+  return {.code = 135,
+          .series = QStringLiteral("A"),
+          .date = TableSaleDate,
+          .time = time,
+          .seller = QStringLiteral("1"),
+          .payment = QStringLiteral("_EFECTIVO"),
+          .paid = 0.0,
+          .client = client,
+          .account = QStringLiteral("Mesa 7"),
+          .lines = std::move(lines)};
+}
+
+const DemoLine Menu{2, QStringLiteral("MEN001"), QStringLiteral("Menú del día"), 12.73, 10};
+const DemoLine Water{2, QStringLiteral("AGU001"), QStringLiteral("Agua mineral 50 cl"), 1.36, 10};
+const DemoLine Coffee{2, QStringLiteral("CAF001"), QStringLiteral("Café con leche"), 1.36, 10};
+const DemoLine Dessert{1, QStringLiteral("POS004"), QStringLiteral("Tarta de queso"), 3.64, 10};
+
+const QStringList TableClient = {
+    QStringLiteral("B11223344"), QStringLiteral("Estudio Navarro Arquitectos S.L."),
+    QStringLiteral("Calle del Prado 21"), QStringLiteral("28014 Madrid")};
+
+DemoSale tableSaleNow() {
+  DemoSale sale =
+      tableSale(QStringLiteral("15:02:00"), TableClient, {Menu, Water, Coffee, Dessert});
+  sale.extra = {{QStringLiteral("Pretickets"), QStringLiteral("1;2")}};
+  return sale;
+}
+
+std::vector<std::pair<int, DemoSale>> tableSaleVersions() {
+  return {{1, tableSale(QStringLiteral("14:48:00"), {}, {Menu, Water, Coffee})},
+          {2, tableSale(QStringLiteral("14:55:00"),
+                        {QStringLiteral("B11223344"), QStringLiteral("Estudio Navarro")},
+                        {Menu, Water, Coffee, Dessert})}};
+}
+
+std::vector<DemoSale> tablePreTickets() {
+  // Each round brought one of the two bottles of water.
+  DemoLine oneWater = Water;
+  oneWater.units = 1;
+  DemoSale first = tableSale(QStringLiteral("14:05:00"), {}, {Menu, oneWater});
+  first.code = 1;
+  DemoSale second = tableSale(QStringLiteral("14:40:00"), {}, {oneWater, Coffee, Dessert});
+  second.code = 2;
+  return {first, second};
+}
+
+struct SaleTotals {
   std::map<double, double> baseByRate;
+  double vat = 0;
+  double total = 0;
+};
+
+SaleTotals totalsOf(const DemoSale& sale) {
+  SaleTotals totals;
   for (const DemoLine& line : sale.lines) {
-    baseByRate[line.vatRate] += line.units * line.netPrice;
+    totals.baseByRate[line.vatRate] += line.units * line.netPrice;
   }
+  for (const auto& [rate, base] : totals.baseByRate) {
+    const double quota = roundCents(base * rate / 100.0);
+    totals.total += roundCents(base) + quota;
+    totals.vat += quota;
+  }
+  totals.vat = roundCents(totals.vat);
+  totals.total = roundCents(totals.total);
+  return totals;
+}
+
+Row saleHeader(const DemoSale& sale) {
+  const SaleTotals totals = totalsOf(sale);
   Row row = {{QStringLiteral("Codigo"), sale.code},
              {QStringLiteral("Serie"), sale.series},
              {QStringLiteral("Fecha"), sale.date},
@@ -195,48 +358,62 @@ Row saleHeader(const DemoSale& sale) {
              {QStringLiteral("Cuenta"), sale.account},
              {QStringLiteral("Impresa"), QStringLiteral("N")},
              {QStringLiteral("ImpresaA4A5"), QStringLiteral("N")}};
-  double total = 0;
-  double vat = 0;
   int band = 1;
-  for (const auto& [rate, base] : baseByRate) {
-    const double quota = roundCents(base * rate / 100.0);
+  for (const auto& [rate, base] : totals.baseByRate) {
     row.push_back({QStringLiteral("Iva%1").arg(band), rate});
     row.push_back({QStringLiteral("Base%1").arg(band), roundCents(base)});
-    row.push_back({QStringLiteral("CuotaIva%1").arg(band), quota});
-    total += roundCents(base) + quota;
-    vat += quota;
+    row.push_back({QStringLiteral("CuotaIva%1").arg(band), roundCents(base * rate / 100.0)});
     ++band;
   }
-  row.push_back({QStringLiteral("CuotaIva"), roundCents(vat)});
-  row.push_back({QStringLiteral("Total"), roundCents(total)});
-  row.push_back({QStringLiteral("Abonado"), sale.paid > 0 ? sale.paid : roundCents(total)});
+  row.push_back({QStringLiteral("CuotaIva"), totals.vat});
+  row.push_back({QStringLiteral("Total"), totals.total});
+  row.push_back({QStringLiteral("Abonado"), sale.paid > 0 ? sale.paid : totals.total});
   for (qsizetype i = 0; i < sale.client.size(); ++i) {
     row.push_back({QStringLiteral("Cliente%1").arg(i + 1), sale.client.at(i)});
   }
   if (!sale.documentNumber.isEmpty()) {
     row.push_back({QStringLiteral("codigoT"), sale.documentNumber});
   }
+  row.insert(row.end(), sale.extra.begin(), sale.extra.end());
   return row;
 }
 
-std::expected<void, QString> insertSale(QSqlDatabase& db, const DemoSale& sale) {
-  if (auto header = insertRow(db, QStringLiteral("Facturas"), saleHeader(sale)); !header) {
-    return header;
+// Where a sale is kept: the live sales, an archived version of one, or a pre-ticket.
+struct SaleTables {
+  QString header = QStringLiteral("Facturas");
+  QString lines = QStringLiteral("FacturasLin");
+  QString lineKey = QStringLiteral("CodigoFactura");
+  // The archived version's number, on the header and on each line.
+  std::optional<int> version = std::nullopt;
+};
+
+std::expected<void, QString> insertSale(QSqlDatabase& db, const DemoSale& sale,
+                                        const SaleTables& tables = {}) {
+  Row header = saleHeader(sale);
+  if (tables.version) {
+    header.push_back({QStringLiteral("Version"), *tables.version});
+  }
+  if (auto inserted = insertRow(db, tables.header, header); !inserted) {
+    return inserted;
   }
   std::vector<Row> rows;
   rows.reserve(sale.lines.size());
   int lineNumber = 1;
   for (const DemoLine& line : sale.lines) {
-    rows.push_back({{QStringLiteral("CodigoFactura"), sale.code},
-                    {QStringLiteral("Serie"), sale.series},
-                    {QStringLiteral("Linea"), lineNumber++},
-                    {QStringLiteral("Unidades"), line.units},
-                    {QStringLiteral("CodigoProducto"), line.code},
-                    {QStringLiteral("Producto"), line.product},
-                    {QStringLiteral("Subtotal"), roundCents(line.units * line.netPrice)},
-                    {QStringLiteral("IvaAplicado"), line.vatRate}});
+    Row row = {{tables.lineKey, sale.code},
+               {QStringLiteral("Serie"), sale.series},
+               {QStringLiteral("Linea"), lineNumber++},
+               {QStringLiteral("Unidades"), line.units},
+               {QStringLiteral("CodigoProducto"), line.code},
+               {QStringLiteral("Producto"), line.product},
+               {QStringLiteral("Subtotal"), roundCents(line.units * line.netPrice)},
+               {QStringLiteral("IvaAplicado"), line.vatRate}};
+    if (tables.version) {
+      row.push_back({QStringLiteral("Version"), *tables.version});
+    }
+    rows.push_back(std::move(row));
   }
-  return insertRows(db, QStringLiteral("FacturasLin"), rows);
+  return insertRows(db, tables.lines, rows);
 }
 
 Row setting(const QString& group, const QString& variable, const QString& value) {
@@ -261,6 +438,8 @@ std::expected<void, QString> FillMainStore(QSqlDatabase& db, const QString& pass
       setting(general, QStringLiteral("TICKET 3"), QStringLiteral("Paseo Marítimo 7")),
       setting(general, QStringLiteral("TICKET 4"), QStringLiteral("28001 Madrid")),
       setting(general, QStringLiteral("ABREVIATURA MONEDA"), QStringLiteral("€")),
+      // Where the signing program leaves the TicketBAI QR pictures, under the data folder.
+      setting(general, QStringLiteral("TBAI SUBCARPETA"), TicketBaiFolder),
   };
   const std::vector<Row> sellers = {
       {{QStringLiteral("Codigo"), QStringLiteral("1")},
@@ -292,11 +471,27 @@ std::expected<void, QString> FillMainStore(QSqlDatabase& db, const QString& pass
       return inserted;
     }
   }
-  for (const auto& sales : {demoSales(), benchmarkSales()}) {
+  const std::vector<DemoSale> showcase = {portugueseInvoice(), portugueseCancelled(),
+                                          portugueseRefund(), ticketBaiSale(), tableSaleNow()};
+  for (const auto& sales : {demoSales(), benchmarkSales(), showcase}) {
     for (const DemoSale& sale : sales) {
       if (auto inserted = insertSale(db, sale); !inserted) {
         return inserted;
       }
+    }
+  }
+  for (const auto& [version, sale] : tableSaleVersions()) {
+    const SaleTables archived{QStringLiteral("FacturasOLD"), QStringLiteral("FacturasOLDLin"),
+                              QStringLiteral("CodigoFactura"), version};
+    if (auto inserted = insertSale(db, sale, archived); !inserted) {
+      return inserted;
+    }
+  }
+  for (const DemoSale& preTicket : tablePreTickets()) {
+    const SaleTables preTickets{QStringLiteral("Pretickets"), QStringLiteral("PreticketsLin"),
+                                QStringLiteral("CodigoPreticket")};
+    if (auto inserted = insertSale(db, preTicket, preTickets); !inserted) {
+      return inserted;
     }
   }
   return {};
@@ -350,12 +545,30 @@ std::expected<void, QString> FillDataStore(QSqlDatabase& db) {
   return insertRows(db, QStringLiteral("Clientes"), clients);
 }
 
-std::expected<void, QString> FillProfileStore(QSqlDatabase& db) {
+std::expected<void, QString> FillProfileStore(QSqlDatabase& db, bool printsCopies) {
+  const QString general = QStringLiteral("PERSONALIZACIÓN GENERAL");
   const QString local = QStringLiteral("PERSONALIZACIÓN LOCAL");
-  return insertRows(db, QStringLiteral("Config"),
-                    {setting(QStringLiteral("PERSONALIZACIÓN GENERAL"),
-                             QStringLiteral("ANCHO TEXTO TICKET"), QStringLiteral("40")),
-                     setting(local, QStringLiteral("ALTO CLIENTE"), QStringLiteral("600"))});
+  std::vector<Row> settings = {
+      setting(general, QStringLiteral("ANCHO TEXTO TICKET"), QStringLiteral("40")),
+      setting(local, QStringLiteral("ALTO CLIENTE"), QStringLiteral("600"))};
+  if (printsCopies) {
+    settings.push_back(setting(general, QStringLiteral("SEGUNDO TICKET"), QStringLiteral("S")));
+  }
+  return insertRows(db, QStringLiteral("Config"), settings);
+}
+
+DemoTicketBai DemoTicketBaiSignature() {
+  DemoTicketBai signature = ticketBaiKey();
+  const double total = totalsOf(ticketBaiSale()).total;
+  // The tax office's check address with the identifier, series, number, total and check digits.
+  signature.qrText = QStringLiteral("https://batuz.eus/QRTBAI/?id=%1&s=%2&nf=%3&i=%4&cr=047")
+                         .arg(signature.identifier, signature.series)
+                         .arg(signature.code)
+                         .arg(total, 0, 'f', 2);
+  const QString name = signature.series + QString::number(signature.code);
+  signature.picturePath =
+      TicketBaiFolder + QLatin1Char('/') + name + QLatin1Char('/') + name + QStringLiteral(".jpg");
+  return signature;
 }
 
 } // namespace demo

@@ -63,6 +63,11 @@ class ScopedDatabase {
   QSqlDatabase m_db;
 };
 
+// The second terminal's profile store: the counter that prints Portuguese invoices with their
+// duplicate and triplicate.
+const QString CopiesStore = QStringLiteral("profile:copies");
+const QString CopiesWorkFolder = QStringLiteral("work-copias");
+
 std::expected<void, QString> fillStore(QSqlDatabase& db, const QString& storeName,
                                        const DemoShopOptions& options) {
   if (storeName == QStringLiteral("qbx")) {
@@ -71,15 +76,15 @@ std::expected<void, QString> fillStore(QSqlDatabase& db, const QString& storeNam
   if (storeName == QStringLiteral("data")) {
     return FillDataStore(db);
   }
-  if (storeName == QStringLiteral("profile")) {
-    return FillProfileStore(db);
+  if (storeName == QStringLiteral("profile") || storeName == CopiesStore) {
+    return FillProfileStore(db, storeName == CopiesStore);
   }
   return {};
 }
 
 std::expected<void, QString> writeStore(const QString& path, const QString& storeName,
                                         const DemoShopOptions& options) {
-  if (auto created = CreateStoreFile(path, storeName); !created) {
+  if (auto created = CreateStoreFile(path, storeName.section(QLatin1Char(':'), 0, 0)); !created) {
     return created;
   }
   ScopedDatabase store(path);
@@ -96,14 +101,15 @@ std::expected<void, QString> writeStore(const QString& path, const QString& stor
   return {};
 }
 
-std::expected<void, QString> writeProfile(const QString& folder) {
-  QFile profile(QDir(folder).filePath(QStringLiteral("QBX.INI")));
+std::expected<void, QString> writeProfile(const QString& folder, const QString& fileName,
+                                          const QString& workFolder) {
+  QFile profile(QDir(folder).filePath(fileName));
   if (!profile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     return std::unexpected(profile.errorString());
   }
   const QString text =
       QStringLiteral("[PATH]\r\nDATABASE=%1\r\nWORK=%2\r\n")
-          .arg(QDir(folder).absolutePath(), QDir(folder).absoluteFilePath(QStringLiteral("work")));
+          .arg(QDir(folder).absolutePath(), QDir(folder).absoluteFilePath(workFolder));
   profile.write(text.toUtf8());
   return {};
 }
@@ -131,7 +137,8 @@ std::expected<void, QString> CreateStoreFile(const QString& path, const QString&
 
 std::expected<void, QString> WriteDemoShop(const QString& folder, const DemoShopOptions& options) {
   const QDir root(folder);
-  if (!root.mkpath(QStringLiteral(".")) || !root.mkpath(QStringLiteral("work"))) {
+  if (!root.mkpath(QStringLiteral(".")) || !root.mkpath(QStringLiteral("work")) ||
+      !root.mkpath(CopiesWorkFolder)) {
     return std::unexpected(QStringLiteral("cannot create folders in ") + folder);
   }
   // The data folder is the application folder itself, so the administrator gate (which reads the
@@ -143,14 +150,19 @@ std::expected<void, QString> WriteDemoShop(const QString& folder, const DemoShop
       {QDir(data).filePath(QStringLiteral("data.sqlite")), QStringLiteral("data")},
       {QDir(data).filePath(QStringLiteral("master.sqlite")), QStringLiteral("master")},
       {QDir(work).filePath(QStringLiteral("profile.sqlite")), QStringLiteral("profile")},
+      {root.filePath(CopiesWorkFolder + QStringLiteral("/profile.sqlite")), CopiesStore},
   };
   for (const auto& [path, name] : stores) {
     if (auto written = writeStore(path, name, options); !written) {
       return std::unexpected(path + QStringLiteral(": ") + written.error());
     }
   }
-  if (auto profile = writeProfile(folder); !profile) {
-    return profile;
+  for (const auto& [fileName, workFolder] :
+       {std::pair{QStringLiteral("QBX.INI"), QStringLiteral("work")},
+        std::pair{CopiesProfileFile, CopiesWorkFolder}}) {
+    if (auto profile = writeProfile(folder, fileName, workFolder); !profile) {
+      return profile;
+    }
   }
   return options.layoutFiles ? WriteDemoLayoutFiles(folder) : std::expected<void, QString>();
 }
