@@ -1,5 +1,7 @@
 #include "invoice/PrinterSheetOutput.h"
 
+#include "invoice/SheetLayout.h"
+
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -7,20 +9,7 @@
 
 namespace invoice {
 
-namespace {
-// Small enough that the wide page (7765 twips high) fits an A5 landscape sheet; a printer that
-// needs more keeps its own minimum and leaves out what falls outside.
-constexpr double SheetMarginMillimetres = 5;
-} // namespace
-
 PrinterSheetOutput::PrinterSheetOutput() : m_printer(QPrinter::HighResolution) {}
-
-std::unique_ptr<PrinterSheetOutput> PrinterSheetOutput::toPdf(const QString& path) {
-  std::unique_ptr<PrinterSheetOutput> output(new PrinterSheetOutput());
-  output->m_printer.setOutputFormat(QPrinter::PdfFormat);
-  output->m_printer.setOutputFileName(path);
-  return output;
-}
 
 std::unique_ptr<PrinterSheetOutput> PrinterSheetOutput::toPrinter(const QString& printerName) {
   std::unique_ptr<PrinterSheetOutput> output(new PrinterSheetOutput());
@@ -34,18 +23,11 @@ std::unique_ptr<PrinterSheetOutput> PrinterSheetOutput::toPrinter(const QString&
 std::expected<void, QString> PrinterSheetOutput::begin(const SheetFormat& format) {
   m_printer.setDocName(QStringLiteral("CAJORA A4A5"));
   m_printer.setFullPage(false);
-  const QPageSize size(format.size == PaperSize::A4 ? QPageSize::A4 : QPageSize::A5);
-  const QPageLayout::Orientation orientation = format.orientation == PaperOrientation::Portrait
-                                                   ? QPageLayout::Portrait
-                                                   : QPageLayout::Landscape;
-  const QMarginsF margins(SheetMarginMillimetres, SheetMarginMillimetres, SheetMarginMillimetres,
-                          SheetMarginMillimetres);
-  QPageLayout layout(size, orientation, margins, QPageLayout::Millimeter);
+  const QPageLayout layout = SheetLayout(format);
   // A printer with larger hardware margins takes its own minimum instead.
-  layout.setMode(QPageLayout::StandardMode);
   if (!m_printer.setPageLayout(layout)) {
-    m_printer.setPageSize(size);
-    m_printer.setPageOrientation(orientation);
+    m_printer.setPageSize(layout.pageSize());
+    m_printer.setPageOrientation(layout.orientation());
   }
   if (!m_printer.isValid()) {
     return std::unexpected(QStringLiteral("La impresora no está disponible: ") + destination());
@@ -77,19 +59,10 @@ std::expected<void, QString> PrinterSheetOutput::finish() {
       m_printer.printerState() == QPrinter::Aborted) {
     return std::unexpected(QStringLiteral("No se pudo imprimir en ") + destination());
   }
-  if (m_printer.outputFormat() == QPrinter::PdfFormat) {
-    const QFileInfo written(m_printer.outputFileName());
-    if (!written.exists() || written.size() == 0) {
-      return std::unexpected(QStringLiteral("No se pudo escribir el PDF ") + destination());
-    }
-  }
   return {};
 }
 
 QString PrinterSheetOutput::destination() const {
-  if (m_printer.outputFormat() == QPrinter::PdfFormat) {
-    return m_printer.outputFileName();
-  }
   return m_printer.printerName();
 }
 

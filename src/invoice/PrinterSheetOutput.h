@@ -10,11 +10,9 @@
 
 namespace invoice {
 
-// Sheets on a QPrinter: a CUPS (or Windows) printer by name, or a PDF file.
+// Sheets on a QPrinter: a CUPS (or Windows) printer by name.
 class PrinterSheetOutput : public SheetOutput {
  public:
-  // A PDF file at `path`.
-  static std::unique_ptr<PrinterSheetOutput> toPdf(const QString& path);
   // The installed printer of that name; an empty name is the system's default printer.
   static std::unique_ptr<PrinterSheetOutput> toPrinter(const QString& printerName);
 
