@@ -2,8 +2,7 @@
 
 #include "invoice/SheetLayout.h"
 
-#include <QFileInfo>
-#include <QMarginsF>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 
@@ -17,6 +16,9 @@ std::unique_ptr<PrinterSheetOutput> PrinterSheetOutput::toPrinter(const QString&
   if (!printerName.isEmpty()) {
     output->m_printer.setPrinterName(printerName);
   }
+#ifdef Q_OS_LINUX
+  output->m_queue = CupsQueue::find(printerName);
+#endif
   return output;
 }
 
@@ -28,6 +30,21 @@ std::expected<void, QString> PrinterSheetOutput::begin(const SheetFormat& format
   if (!m_printer.setPageLayout(layout)) {
     m_printer.setPageSize(layout.pageSize());
     m_printer.setPageOrientation(layout.orientation());
+  }
+  if (m_queue) {
+    if (auto accepting = m_queue->acceptsJobs(); !accepting) {
+      return std::unexpected(
+          QStringLiteral("No se puede imprimir en %1: %2").arg(destination(), accepting.error()));
+    }
+    // A file name without the PDF suffix keeps the printer's own format and margins; the file is
+    // sent once it is complete.
+    m_document.setFileTemplate(QDir::temp().filePath(QStringLiteral("cajora-a4a5-XXXXXX")));
+    if (!m_document.open()) {
+      return std::unexpected(QStringLiteral("No se pudo preparar la impresión en %1: %2")
+                                 .arg(destination(), m_document.errorString()));
+    }
+    m_document.close();
+    m_printer.setOutputFileName(m_document.fileName());
   }
   if (!m_printer.isValid()) {
     return std::unexpected(QStringLiteral("La impresora no está disponible: ") + destination());
@@ -59,11 +76,24 @@ std::expected<void, QString> PrinterSheetOutput::finish() {
       m_printer.printerState() == QPrinter::Aborted) {
     return std::unexpected(QStringLiteral("No se pudo imprimir en ") + destination());
   }
+  return m_queue ? submit() : std::expected<void, QString>();
+}
+
+std::expected<void, QString> PrinterSheetOutput::submit() {
+  QStringList options{QStringLiteral("media=") + m_printer.pageLayout().pageSize().key()};
+  if (m_printer.pageLayout().orientation() == QPageLayout::Landscape) {
+    options << QStringLiteral("landscape");
+  }
+  auto submitted = m_queue->submit(m_document.fileName(), m_printer.docName(), options);
+  if (!submitted) {
+    return std::unexpected(
+        QStringLiteral("No se pudo imprimir en %1: %2").arg(destination(), submitted.error()));
+  }
   return {};
 }
 
 QString PrinterSheetOutput::destination() const {
-  return m_printer.printerName();
+  return m_queue && !m_queue->name().isEmpty() ? m_queue->name() : m_printer.printerName();
 }
 
 } // namespace invoice
