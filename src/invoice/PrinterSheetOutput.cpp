@@ -17,7 +17,8 @@ std::unique_ptr<PrinterSheetOutput> PrinterSheetOutput::toPrinter(const QString&
     output->m_printer.setPrinterName(printerName);
   }
 #ifdef Q_OS_LINUX
-  output->m_queue = CupsQueue::find(printerName);
+  // Qt's choice: the named printer, else the default, else the first one installed.
+  output->m_queue = CupsQueue::find(output->m_printer.printerName());
 #endif
   return output;
 }

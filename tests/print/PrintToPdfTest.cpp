@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -425,6 +426,10 @@ TEST_F(PrintToPdf, AQueueThatRejectsJobsPrintsNothingAndMarksNothing) {
   if (!cupsQueue(name) || HasFailure()) {
     GTEST_SKIP() << "CUPS is not installed";
   }
+  // Other runs may print on the first queue installed: the refusing one goes with the test.
+  const auto removeQueue = qScopeGuard([&name] {
+    QProcess::execute(Tool(QStringLiteral("lpadmin")), {QStringLiteral("-x"), name});
+  });
   QProcess reject;
   reject.start(Tool(QStringLiteral("cupsreject")),
                {QStringLiteral("-r"), QStringLiteral("Sin papel"), name});
