@@ -422,11 +422,12 @@ TEST_F(PrintToPdf, PrintsThroughARealCupsQueueByName) {
 // A queue that refuses jobs takes none: the operator hears why, the sale stays unprinted and the
 // batch run fails.
 TEST_F(PrintToPdf, AQueueThatRejectsJobsPrintsNothingAndMarksNothing) {
-  const QString name = QStringLiteral("CAJORA_REJECT");
-  if (!cupsQueue(name) || HasFailure()) {
+  // Runs in parallel that print on the first queue installed find the accepting one first.
+  const QString name = QStringLiteral("CAJORA_ZZ_REJECT");
+  if (!cupsQueue(QStringLiteral("CAJORA_PDF")) || !cupsQueue(name) || HasFailure()) {
     GTEST_SKIP() << "CUPS is not installed";
   }
-  // Other runs may print on the first queue installed: the refusing one goes with the test.
+  // The refusing queue goes with the test.
   const auto removeQueue = qScopeGuard([&name] {
     QProcess::execute(Tool(QStringLiteral("lpadmin")), {QStringLiteral("-x"), name});
   });
