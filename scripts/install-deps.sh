@@ -16,6 +16,8 @@ packages=(
   unixodbc unixodbc-dev odbcinst tdsodbc libsqliteodbc
   # the demo maker draws the TicketBAI demo sale's QR picture with it
   qrencode
+  # lp and lpstat: a print job is known to be taken by its queue
+  cups-client
 )
 if [[ $want_tests -eq 1 ]]; then
   # python3 runs the stand-in servers of the connection tests; llvm-16 brings the symbolizer that

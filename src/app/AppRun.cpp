@@ -37,7 +37,7 @@ ExitCode AppRun::execute(services::Dialogs& dialogs) {
       applicationFolder(), windowsFolder(), startup::SqlPasswordDefaults::load(applicationFolder()),
       dialogs);
   if (!settings) {
-    return ExitCode::Failure;
+    return settings.error().storeUnknown ? ExitCode::StoreUnavailable : ExitCode::Failure;
   }
   switch (startup::AdministratorGate(*settings, m_run, dialogs).run()) {
   case startup::GateOutcome::Refused:

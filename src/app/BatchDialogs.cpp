@@ -6,10 +6,21 @@ namespace app {
 
 namespace {
 
+// Everything a reader may take for the end of a line: CR LF, LF, CR, VT, FF, the file, group and
+// record separators, NEL and the Unicode line and paragraph separators.
+bool breaksLine(QChar c) {
+  const char16_t code = c.unicode();
+  return code == u'\n' || code == u'\r' || code == u'\v' || code == u'\f' ||
+         (code >= 0x1C && code <= 0x1E) || code == 0x85 || code == 0x2028 || code == 0x2029;
+}
+
 QString oneLine(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  for (QChar& c : text) {
+    if (breaksLine(c)) {
+      c = QLatin1Char(' ');
+    }
+  }
   return text;
 }
 

@@ -1,6 +1,7 @@
 #include "app/QtMessageHandler.h"
 
 #include "app/BatchDialogs.h"
+#include "app/ErrorLines.h"
 #include "services/store/StoreError.h"
 
 #include <cstdio>
@@ -27,8 +28,9 @@ QString kindName(QtMsgType type) {
 
 void writeQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   const QByteArray line = QtMessageLine(type, message);
-  std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
-  std::fflush(stderr);
+  std::FILE* stream = ErrorStream();
+  std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stream);
+  std::fflush(stream);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "app/AppOptions.h"
 #include "app/AppRun.h"
 #include "app/BatchDialogs.h"
+#include "app/ErrorLines.h"
 #include "app/QtMessageHandler.h"
+#include "app/StandardErrorCapture.h"
 #include "app/WidgetDialogs.h"
 #include "services/CommandLine.h"
 #include "services/RunSettings.h"
@@ -12,6 +14,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -64,6 +67,13 @@ int main(int argc, char** argv) {
     print(stdout, QStringLiteral("cajora-a4a5 " CAJORA_VERSION "\n"));
     return static_cast<int>(app::ExitCode::Ok);
   }
+  app::InstallTerminateHandler();
+  // A batch caller reads standard error line by line: what libraries write there on their own
+  // reaches it in the same form as the tool's lines.
+  std::optional<app::StandardErrorCapture> capture;
+  if (options->batch) {
+    capture.emplace();
+  }
   app::InstallQtMessageHandler(); // before QApplication, whose own warnings come early
   if (options->batch && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen"); // a batch run needs no display
@@ -79,7 +89,7 @@ int main(int argc, char** argv) {
       services::RunSettings::fromCommandLine(services::CommandLine(options->fields));
   std::unique_ptr<services::Dialogs> dialogs;
   if (options->batch) {
-    dialogs = std::make_unique<app::BatchDialogs>(options->answers);
+    dialogs = std::make_unique<app::BatchDialogs>(options->answers, stdin, app::ErrorStream());
   } else {
     dialogs = std::make_unique<app::WidgetDialogs>(runSettings.portugueseMode);
   }

@@ -5,6 +5,9 @@
 #include "services/ShopTextFile.h"
 #include "services/store/SettingsCatalogue.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
 namespace invoice {
 
 namespace {
@@ -38,6 +41,14 @@ LogoSettings ReadLogoSettings(const QString& dataFolder, const SettingsSource& s
     logo.driver = settings.read(services::settings::LogoPrinterDriver);
   }
   return logo;
+}
+
+QImage LoadLogoPicture(const QString& path) {
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    return {};
+  }
+  QImageReader reader(path);
+  return reader.read();
 }
 
 } // namespace invoice

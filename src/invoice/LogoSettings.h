@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -18,5 +19,9 @@ struct LogoSettings {
 // Reads `imgFV.ocx` from the data folder (its name in any case); when the file names no driver,
 // the terminal's "IMPRESORA DRIVER LOGO" setting does.
 LogoSettings ReadLogoSettings(const QString& dataFolder, const SettingsSource& settings);
+
+// The printed logo a setting names; a null picture when the setting is empty or names anything but
+// a regular file (a pipe there would stop the print until killed), or a file that is no picture.
+QImage LoadLogoPicture(const QString& path);
 
 } // namespace invoice

@@ -1,5 +1,7 @@
 #include "invoice/PageJson.h"
 
+#include "services/FileKind.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -132,11 +134,20 @@ QJsonObject PageJson(const PageModel& page) {
 }
 
 std::expected<void, QString> WritePageJson(const PageModel& page, const QString& path) {
+  // The finished file is renamed into place: over a device or a pipe that would replace it.
+  if (auto usable = services::CheckOutputFile(path); !usable) {
+    return std::unexpected(usable.error());
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     return std::unexpected(QStringLiteral("%1: %2").arg(path, file.errorString()));
   }
   file.write(QJsonDocument(PageJson(page)).toJson(QJsonDocument::Indented));
+  // Checked again just before the rename, for a file put there while the page was written.
+  if (auto usable = services::CheckOutputFile(path); !usable) {
+    file.cancelWriting();
+    return std::unexpected(usable.error());
+  }
   if (!file.commit()) {
     return std::unexpected(QStringLiteral("%1: %2").arg(path, file.errorString()));
   }

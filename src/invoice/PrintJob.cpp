@@ -1,8 +1,10 @@
 #include "invoice/PrintJob.h"
 
 #include "invoice/ClientSaving.h"
+#include "invoice/LogoSettings.h"
 #include "invoice/PageFrames.h"
 #include "invoice/PageModel.h"
+#include "invoice/PdfSheetOutput.h"
 #include "invoice/PrintJobConversion.h"
 #include "invoice/PrintJobPreparation.h"
 #include "invoice/PrintJobSheets.h"
@@ -288,11 +290,7 @@ void PrintJob::prepareForPaper(const SheetFormat& format) {
     line.series = series->text;
   }
   PrepareNumberLine(m_page, line, [this](const QString& text) { return translated(text); });
-  QImage logo;
-  if (const QString picture = m_context.settings.read(settings::LogoPictureA4);
-      !picture.isEmpty()) {
-    logo.load(picture);
-  }
+  const QImage logo = LoadLogoPicture(m_context.settings.read(settings::LogoPictureA4));
   PrepareLogoAndGrid(m_page, logo, hasMarker(QStringLiteral("cPulpi.ocx")));
 }
 
@@ -302,7 +300,7 @@ PrintResult PrintJob::printSheets(const SheetFormat& format, const PrinterTarget
   if (m_context.openOutput) {
     output = m_context.openOutput(target);
   } else if (target.kind == PrinterTarget::Kind::Pdf) {
-    output = PrinterSheetOutput::toPdf(target.name);
+    output = std::make_unique<PdfSheetOutput>(target.name);
   } else {
     output = PrinterSheetOutput::toPrinter(target.name);
   }

@@ -1,10 +1,10 @@
 #include "invoice/PrinterSelection.h"
 
-#include "codepage/ShopText.h"
 #include "services/FileLookup.h"
+#include "services/ShopTextFile.h"
 
+#include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QPrinterInfo>
 
 namespace invoice {
@@ -38,12 +38,13 @@ QString ForcedPrinterName(const QString& applicationFolder) {
   if (!path) {
     return {};
   }
-  QFile file(*path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // Bounded like every other shop file: a huge file or a pipe there names no printer.
+  const auto text = services::ReadShopTextFile(*path);
+  if (!text) {
+    qWarning().noquote() << text.error();
     return {};
   }
-  const QString text = codepage::DecodeShopText(file.readAll());
-  return text.section(QLatin1Char('\n'), 0, 0).trimmed();
+  return text->section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
 } // namespace invoice

@@ -1,26 +1,14 @@
 #include "invoice/PrinterSheetOutput.h"
 
-#include <QFileInfo>
-#include <QMarginsF>
+#include "invoice/SheetLayout.h"
+
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 
 namespace invoice {
 
-namespace {
-// Small enough that the wide page (7765 twips high) fits an A5 landscape sheet; a printer that
-// needs more keeps its own minimum and leaves out what falls outside.
-constexpr double SheetMarginMillimetres = 5;
-} // namespace
-
 PrinterSheetOutput::PrinterSheetOutput() : m_printer(QPrinter::HighResolution) {}
-
-std::unique_ptr<PrinterSheetOutput> PrinterSheetOutput::toPdf(const QString& path) {
-  std::unique_ptr<PrinterSheetOutput> output(new PrinterSheetOutput());
-  output->m_printer.setOutputFormat(QPrinter::PdfFormat);
-  output->m_printer.setOutputFileName(path);
-  return output;
-}
 
 std::unique_ptr<PrinterSheetOutput> PrinterSheetOutput::toPrinter(const QString& printerName) {
   std::unique_ptr<PrinterSheetOutput> output(new PrinterSheetOutput());
@@ -28,24 +16,36 @@ std::unique_ptr<PrinterSheetOutput> PrinterSheetOutput::toPrinter(const QString&
   if (!printerName.isEmpty()) {
     output->m_printer.setPrinterName(printerName);
   }
+#ifdef Q_OS_LINUX
+  // Qt's choice: the named printer, else the default, else the first one installed.
+  output->m_queue = CupsQueue::find(output->m_printer.printerName());
+#endif
   return output;
 }
 
 std::expected<void, QString> PrinterSheetOutput::begin(const SheetFormat& format) {
   m_printer.setDocName(QStringLiteral("CAJORA A4A5"));
   m_printer.setFullPage(false);
-  const QPageSize size(format.size == PaperSize::A4 ? QPageSize::A4 : QPageSize::A5);
-  const QPageLayout::Orientation orientation = format.orientation == PaperOrientation::Portrait
-                                                   ? QPageLayout::Portrait
-                                                   : QPageLayout::Landscape;
-  const QMarginsF margins(SheetMarginMillimetres, SheetMarginMillimetres, SheetMarginMillimetres,
-                          SheetMarginMillimetres);
-  QPageLayout layout(size, orientation, margins, QPageLayout::Millimeter);
+  const QPageLayout layout = SheetLayout(format);
   // A printer with larger hardware margins takes its own minimum instead.
-  layout.setMode(QPageLayout::StandardMode);
   if (!m_printer.setPageLayout(layout)) {
-    m_printer.setPageSize(size);
-    m_printer.setPageOrientation(orientation);
+    m_printer.setPageSize(layout.pageSize());
+    m_printer.setPageOrientation(layout.orientation());
+  }
+  if (m_queue) {
+    if (auto accepting = m_queue->acceptsJobs(); !accepting) {
+      return std::unexpected(
+          QStringLiteral("No se puede imprimir en %1: %2").arg(destination(), accepting.error()));
+    }
+    // A file name without the PDF suffix keeps the printer's own format and margins; the file is
+    // sent once it is complete.
+    m_document.setFileTemplate(QDir::temp().filePath(QStringLiteral("cajora-a4a5-XXXXXX")));
+    if (!m_document.open()) {
+      return std::unexpected(QStringLiteral("No se pudo preparar la impresión en %1: %2")
+                                 .arg(destination(), m_document.errorString()));
+    }
+    m_document.close();
+    m_printer.setOutputFileName(m_document.fileName());
   }
   if (!m_printer.isValid()) {
     return std::unexpected(QStringLiteral("La impresora no está disponible: ") + destination());
@@ -77,20 +77,24 @@ std::expected<void, QString> PrinterSheetOutput::finish() {
       m_printer.printerState() == QPrinter::Aborted) {
     return std::unexpected(QStringLiteral("No se pudo imprimir en ") + destination());
   }
-  if (m_printer.outputFormat() == QPrinter::PdfFormat) {
-    const QFileInfo written(m_printer.outputFileName());
-    if (!written.exists() || written.size() == 0) {
-      return std::unexpected(QStringLiteral("No se pudo escribir el PDF ") + destination());
-    }
+  return m_queue ? submit() : std::expected<void, QString>();
+}
+
+std::expected<void, QString> PrinterSheetOutput::submit() {
+  QStringList options{QStringLiteral("media=") + m_printer.pageLayout().pageSize().key()};
+  if (m_printer.pageLayout().orientation() == QPageLayout::Landscape) {
+    options << QStringLiteral("landscape");
+  }
+  auto submitted = m_queue->submit(m_document.fileName(), m_printer.docName(), options);
+  if (!submitted) {
+    return std::unexpected(
+        QStringLiteral("No se pudo imprimir en %1: %2").arg(destination(), submitted.error()));
   }
   return {};
 }
 
 QString PrinterSheetOutput::destination() const {
-  if (m_printer.outputFormat() == QPrinter::PdfFormat) {
-    return m_printer.outputFileName();
-  }
-  return m_printer.printerName();
+  return m_queue && !m_queue->name().isEmpty() ? m_queue->name() : m_printer.printerName();
 }
 
 } // namespace invoice

@@ -1,6 +1,7 @@
 #include "services/ShopTextFile.h"
 
 #include "codepage/ShopText.h"
+#include "services/FileKind.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,9 @@ QString refusal(const QString& path, const QString& reason) {
 } // namespace
 
 std::expected<QString, QString> ReadShopTextFile(const QString& path) {
+  if (const auto kind = DescribeNonRegularFile(path)) {
+    return std::unexpected(refusal(path, *kind));
+  }
   const QFileInfo info(path);
   if (!info.exists()) {
     return std::unexpected(refusal(path, QStringLiteral("el fichero no existe")));

@@ -65,7 +65,7 @@ std::expected<services::ProfileFile, QString> readMainProfile(const QString& win
 std::unexpected<SettingsFailure> unreadable(services::Dialogs& dialogs, const QString& reason) {
   const QString text = QStringLiteral("No se pudo leer el fichero de configuración ") + reason;
   dialogs.message(services::MessageKind::Critical, QString(), text);
-  return std::unexpected(SettingsFailure{text});
+  return std::unexpected(SettingsFailure{text, true});
 }
 
 QString missingServerMessage() {

@@ -16,6 +16,8 @@ namespace startup {
 // Why the run cannot go on after reading the connection settings (the operator has been told).
 struct SettingsFailure {
   QString reason;
+  // The settings file or QBX.INI is there but cannot be read: where the store lives is unknown.
+  bool storeUnknown = false;
 };
 
 // Decides where the store lives: the alternative settings file LX7S5QXLs.OCX selects SQL Server

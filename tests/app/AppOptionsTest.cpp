@@ -42,6 +42,7 @@ TEST(AppOptions, UsageErrorsAreExplained) {
       {QStringLiteral("--windows-dir="), QStringLiteral("x")},
       {QStringLiteral("--page-json"), QString(), QStringLiteral("x")},
       {QStringLiteral("--pdf="), QStringLiteral("x")},
+      {QStringLiteral("--pdf"), QString(), QStringLiteral("x")},
   };
   for (const QStringList& arguments : bad) {
     const auto options = AppOptions::parse(arguments);

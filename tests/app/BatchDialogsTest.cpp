@@ -1,7 +1,10 @@
 #include "app/BatchDialogs.h"
+#include "app/ErrorLines.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -42,4 +45,26 @@ TEST(BatchDialogs, OneLinePerExchangeAndAnswersInOrder) {
                              "keypad | C | P\nkeypad | C | P\nkeypad | C | P\nkeypad | C | P\n");
   std::fclose(input);
   std::fclose(errors);
+}
+
+// A text that breaks its line for some reader would let it forge a line of its own.
+TEST(BatchDialogs, NothingInsideAFieldBreaksTheLine) {
+  const char16_t breaks[] = {u'\n', u'\r', u'\v', u'\f', 0x1C, 0x1D, 0x1E, 0x85, 0x2028, 0x2029};
+  for (const char16_t c : breaks) {
+    const QString forged = QStringLiteral("x") + QChar(c) + QStringLiteral("critical | y | z");
+    const QString line = QString::fromUtf8(
+        app::BatchDialogs::formatLine({QStringLiteral("information"), forged, forged}));
+    EXPECT_EQ(line, QStringLiteral("information | x critical | y | z | x critical | y | z\n"))
+        << static_cast<int>(c);
+  }
+}
+
+TEST(BatchDialogsDeathTest, AnUncaughtFailureEndsWithOneFormattedLine) {
+  EXPECT_DEATH(
+      {
+        app::InstallTerminateHandler();
+        std::thread([] { throw std::runtime_error("sin memoria\r\nen la caja"); }).join();
+      },
+      "^fatal \\| CAJORA A4A5 \\| terminate called after throwing an exception: sin memoria en la "
+      "caja\n$");
 }

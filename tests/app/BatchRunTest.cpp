@@ -1,8 +1,12 @@
 #include "support/TempShop.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -177,5 +181,41 @@ TEST(BatchRun, QtsOwnMessagesComeAsBatchLines) {
   })) << run.errors.toStdString();
   for (const QString& line : lines) {
     EXPECT_GE(line.count(QStringLiteral(" | ")), 2) << line.toStdString();
+  }
+}
+
+// libpng reports a damaged picture on standard error by itself; a batch caller still reads only
+// "kind | title | text" lines.
+TEST(BatchRun, WhatLibrariesWriteToStandardErrorComesAsBatchLines) {
+  testing_support::TempShop shop;
+  // A PNG whose image data fails its checksum (the four bytes before the closing chunk).
+  QByteArray damaged;
+  QBuffer buffer(&damaged);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(&buffer, "PNG"));
+  damaged[damaged.size() - 13] = static_cast<char>(damaged.at(damaged.size() - 13) ^ 0x55);
+  const QString logo = shop.path(QStringLiteral("logo.png"));
+  QFile file(logo);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(damaged);
+  file.close();
+  QSqlQuery setting(shop.store().profile().database());
+  ASSERT_TRUE(setting.prepare(QStringLiteral("INSERT INTO Config (Grupo, Variable, Valor) VALUES "
+                                             "('PERSONALIZACIÓN GENERAL', 'IMPRESORA DRIVER LOGO "
+                                             "A4', ?)")));
+  setting.addBindValue(logo);
+  ASSERT_TRUE(setting.exec());
+
+  const RunResult run =
+      runTool({QStringLiteral("--batch"), QStringLiteral("--app-dir"), shop.folder(),
+               QStringLiteral("--pdf"), shop.path(QStringLiteral("out.pdf")),
+               saleFields(QStringLiteral("SINCLAVE"))});
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("libpng"))) << run.errors.toStdString();
+  const QRegularExpression format(QStringLiteral("^[a-z]+ \\| [^|]* \\| "));
+  for (const QString& line : run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    EXPECT_TRUE(format.match(line).hasMatch()) << line.toStdString();
   }
 }

@@ -3,9 +3,12 @@
 #include "FakeSettings.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace invoice;
 
@@ -43,5 +46,21 @@ TEST(LogoSettings, TheDataFolderFileNamesTheDriverElseTheTerminalSettingDoes) {
     EXPECT_EQ(logo.fileFound, c.fileName != nullptr);
     ASSERT_EQ(logo.fileLines.size(), 3);
     EXPECT_EQ(logo.fileLines.at(0), c.fileName ? QStringLiteral("logo.bmp") : QString());
+  }
+}
+
+TEST(LogoSettings, TheLogoPictureIsReadOnlyFromARegularFile) {
+  QTemporaryDir folder;
+  const QString picture = folder.filePath(QStringLiteral("logo.png"));
+  QImage image(12, 8, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(picture));
+  EXPECT_EQ(LoadLogoPicture(picture).size(), QSize(12, 8));
+  // A pipe would wait for a writer forever; it, a folder and a missing file give no logo.
+  const QString fifo = folder.filePath(QStringLiteral("logo-pipe.png"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString& path :
+       {fifo, folder.path(), folder.filePath(QStringLiteral("none.png")), QString()}) {
+    EXPECT_TRUE(LoadLogoPicture(path).isNull()) << path.toStdString();
   }
 }

@@ -76,4 +76,11 @@ TEST(PrinterSelection, ForcedPrinterIsTheFileFirstLineTrimmed) {
     file.close();
     EXPECT_EQ(ForcedPrinterName(folder.path()), QString::fromUtf8(c.name)) << c.content;
   }
+  // Beyond the size of any shop file the file is refused, not read whole into memory.
+  QFile huge(folder.filePath(QStringLiteral("SIMPRESORAA4A5FORZADA.TXT")));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  huge.write("Caja 2\r\n");
+  huge.write(QByteArray(5 * 1024 * 1024, 'x'));
+  huge.close();
+  EXPECT_EQ(ForcedPrinterName(folder.path()), QString());
 }

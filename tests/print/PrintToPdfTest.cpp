@@ -1,6 +1,7 @@
 // Whole batch runs of the tool on demo shops, printing to PDF (and once through a real CUPS
 // queue), checked with poppler's pdftotext and pdfinfo as a reader of the paper would.
 #include "DemoShop.h"
+#include "invoice/CupsQueue.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -180,6 +183,22 @@ class PrintToPdf : public ::testing::Test {
                ? QString::number(qRound(match.captured(1).toDouble())) + QStringLiteral(" x ") +
                      QString::number(qRound(match.captured(2).toDouble()))
                : info;
+  }
+
+  // A cups-pdf queue of that name, cupsd started when needed; the folder cups-pdf writes into, or
+  // nullopt when the test must skip (CUPS not installed).
+  std::optional<QDir> cupsQueue(const QString& name) {
+    QProcess queue;
+    queue.start(QStringLiteral("/bin/sh"), {QStringLiteral(CAJORA_CUPS_QUEUE_SCRIPT), name});
+    queue.waitForFinished(60000);
+    const QString queueError = QString::fromUtf8(queue.readAllStandardError());
+    if (queue.exitCode() == 2) {
+      EXPECT_FALSE(PrintingToolsRequired())
+          << "CUPS is not installed: " << queueError.toStdString();
+      return std::nullopt;
+    }
+    EXPECT_EQ(queue.exitCode(), 0) << "CUPS cannot run here: " << queueError.toStdString();
+    return QDir(QString::fromUtf8(queue.readAllStandardOutput()).trimmed());
   }
 
   QTemporaryDir shop;
@@ -427,16 +446,11 @@ TEST_F(PrintToPdf, WithoutAnyPrinterTheInvoiceGoesToAPdfInTheWorkFolder) {
 }
 
 TEST_F(PrintToPdf, PrintsThroughARealCupsQueueByName) {
-  QProcess queue;
-  queue.start(QStringLiteral("/bin/sh"), {QStringLiteral(CAJORA_CUPS_QUEUE_SCRIPT)});
-  queue.waitForFinished(60000);
-  const QString queueError = QString::fromUtf8(queue.readAllStandardError());
-  if (queue.exitCode() == 2) {
-    ASSERT_FALSE(PrintingToolsRequired()) << "CUPS is not installed: " << queueError.toStdString();
-    GTEST_SKIP() << "CUPS is not installed: " << queueError.toStdString();
+  const auto queue = cupsQueue(QStringLiteral("CAJORA_PDF"));
+  if (!queue || HasFailure()) {
+    GTEST_SKIP() << "CUPS is not installed";
   }
-  ASSERT_EQ(queue.exitCode(), 0) << "CUPS cannot run here: " << queueError.toStdString();
-  const QDir outFolder(QString::fromUtf8(queue.readAllStandardOutput()).trimmed());
+  const QDir outFolder = *queue;
   // cups-pdf names its files after the document, so a file of an earlier run may be rewritten.
   const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
 
@@ -467,4 +481,51 @@ TEST_F(PrintToPdf, PrintsThroughARealCupsQueueByName) {
       << info.toStdString();
   EXPECT_EQ(pageSize(written), QStringLiteral("595 x 842"));
   EXPECT_GT(DarkPixels(Render(written, shop.filePath(QStringLiteral("cups")))), 2000);
+}
+
+// A queue that refuses jobs takes none: the operator hears why, the sale stays unprinted and the
+// batch run fails.
+TEST_F(PrintToPdf, AQueueThatRejectsJobsPrintsNothingAndMarksNothing) {
+  // Runs in parallel that print on the first queue installed find the accepting one first.
+  const QString name = QStringLiteral("CAJORA_ZZ_REJECT");
+  if (!cupsQueue(QStringLiteral("CAJORA_PDF")) || !cupsQueue(name) || HasFailure()) {
+    GTEST_SKIP() << "CUPS is not installed";
+  }
+  // The refusing queue goes with the test.
+  const auto removeQueue = qScopeGuard([&name] {
+    QProcess::execute(Tool(QStringLiteral("lpadmin")), {QStringLiteral("-x"), name});
+  });
+  QProcess reject;
+  reject.start(Tool(QStringLiteral("cupsreject")),
+               {QStringLiteral("-r"), QStringLiteral("Sin papel"), name});
+  ASSERT_TRUE(reject.waitForFinished(30000));
+  ASSERT_EQ(reject.exitCode(), 0) << reject.readAllStandardError().toStdString();
+
+  setSetting(QStringLiteral("IMPRIMIR EN A4"), QStringLiteral("S"));
+  std::map<int, QString> fields = SaleFields(125);
+  fields[29] = name;
+  const RunResult result = run(fields);
+  EXPECT_NE(result.exitCode, 0) << result.errors.toStdString();
+  EXPECT_TRUE(result.errors.contains(QStringLiteral("no acepta trabajos: Sin papel")) &&
+              result.errors.contains(QStringLiteral("no se marca como impresa")))
+      << result.errors.toStdString();
+  EXPECT_EQ(value(QStringLiteral("qbx.sqlite"),
+                  QStringLiteral("SELECT Impresa FROM Facturas WHERE Codigo=125")),
+            QStringLiteral("N"));
+
+  // A queue that stops taking jobs after the check: the job that was not created is known too.
+  const auto rejecting = invoice::CupsQueue::find(name);
+  ASSERT_TRUE(rejecting.has_value());
+  const auto submitted =
+      rejecting->submit(shop.filePath(QStringLiteral("qbx.sqlite")), QStringLiteral("x"), {});
+  ASSERT_FALSE(submitted);
+  EXPECT_TRUE(submitted.error().contains(QStringLiteral("no aceptó el trabajo")))
+      << submitted.error().toStdString();
+  // And a queue that is not there at all.
+  const auto missing = invoice::CupsQueue::find(QStringLiteral("CAJORA_NO_SUCH_QUEUE"));
+  ASSERT_TRUE(missing.has_value());
+  const auto accepting = missing->acceptsJobs();
+  ASSERT_FALSE(accepting);
+  EXPECT_TRUE(accepting.error().contains(QStringLiteral("no existe")))
+      << accepting.error().toStdString();
 }

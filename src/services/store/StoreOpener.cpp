@@ -1,5 +1,6 @@
 #include "services/store/StoreOpener.h"
 
+#include "services/FileKind.h"
 #include "services/store/OdbcDriverProbe.h"
 #include "services/store/SqlServerConnectionText.h"
 #include "services/store/SqlServerInstanceLookup.h"
@@ -40,6 +41,9 @@ void CloseConnection(const QString& connectionName) {
 std::expected<StoreConnection, StoreError>
 OpenSqliteConnection(const QString& connectionName, const QString& role, const QString& path) {
   const QFileInfo file(path);
+  if (const auto kind = DescribeNonRegularFile(path)) {
+    return std::unexpected(StoreError{role, path, *kind});
+  }
   if (!file.isFile()) {
     return std::unexpected(StoreError{role, path, QStringLiteral("el fichero no existe")});
   }
