@@ -14,6 +14,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-qpa-plugins fonts-dejavu-core
   unixodbc unixodbc-dev odbcinst tdsodbc libsqliteodbc
+  # the demo shop's signer (tools/demo-signer) signs with it; its tests run it too
+  openssl
 )
 if [[ $want_tests -eq 1 ]]; then
   # python3 runs the stand-in servers of the connection tests; llvm-16 brings the symbolizer that
