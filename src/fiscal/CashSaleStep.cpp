@@ -31,7 +31,7 @@ FiscalFailure Failure(FiscalFailureKind kind, const QString& reason) {
     failure.title = SigningFailureTitle;
     failure.message = kind == FiscalFailureKind::Signing
                           ? SigningFailureMessage
-                          : QStringLiteral("Não foi possível numerar o documento: ") + reason;
+                          : QStringLiteral("Não foi possível numerar o documento.");
   }
   return failure;
 }
@@ -155,7 +155,8 @@ CashSaleStep::numberAndSign(qint64 saleKey, const QString& series, services::Mon
   if (!written) {
     return std::unexpected(Failure(FiscalFailureKind::Store, written.error()));
   }
-  if (written->numRowsAffected() != 1) {
+  // A driver that cannot count rows says -1; only a count of none means the sale is gone.
+  if (written->numRowsAffected() == 0) {
     return std::unexpected(
         Failure(FiscalFailureKind::Store, QStringLiteral("no existe la venta %1").arg(saleKey)));
   }
@@ -193,7 +194,9 @@ std::expected<OriginalClaim, QString> CashSaleStep::claimOriginal(qint64 saleKey
   if (!marked) {
     return std::unexpected(marked.error());
   }
-  claim.original = marked->numRowsAffected() == 1;
+  // Inside the step the mark was just read unset, so only a count of none (another program set
+  // it in between) loses the original; a driver that cannot count says -1.
+  claim.original = marked->numRowsAffected() != 0;
   return claim;
 }
 

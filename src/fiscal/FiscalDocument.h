@@ -21,14 +21,15 @@ struct FiscalDocument {
   QString signature;  // the stored signature ("" for a credit note)
 };
 
+// Nothing is written on any of them.
 enum class FiscalFailureKind {
-  Numbering, // the store could not give a number; nothing written
-  Signing,   // no signature (signer missing, late, silent, or the signer lock not had); nothing
-             // written
+  Numbering, // the store could not give a number
+  Signing,   // no signature: the signer is missing, late or silent, or its lock was not had
   Store,     // the sale could not be read or written
 };
 
-// Why a sale got no document: the message box the page shows, and the reason behind it.
+// Why a sale got no document: the message box the page shows ("Ocorreu o erro (123). " for a
+// signing failure), and the reason behind it for a log.
 struct FiscalFailure {
   FiscalFailureKind kind = FiscalFailureKind::Store;
   QString title;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 #include <chrono>
@@ -10,15 +9,15 @@
 namespace fiscal {
 
 // Held while one terminal numbers, signs and writes a document, and while it claims a printed
-// original: the lock file beside the signer in the shared data folder, so every terminal of the
-// shop waits for the one at work. The signer answers all terminals through the same file, so one
-// lock covers every series.
+// original: an exclusive lock on the file c81011.lock beside the signer in the shared data folder,
+// so every terminal of the shop waits for the one at work. The signer answers all terminals
+// through the same file, so one lock covers every series. The lock is the system's own file lock:
+// it goes with the process that holds it, so a terminal that dies never leaves the others locked
+// out, and taking it writes nothing to disk. The file itself stays, empty.
 class SignerLock {
  public:
-  // Longer than a signing can hold the lock (the signer's limit, the answer waits and the writes):
-  // only a lock left by a terminal that died is taken over.
-  static constexpr std::chrono::milliseconds StaleAfter{120'000};
-  // Longer than one terminal's step, so a second terminal waits its turn instead of failing.
+  // Longer than one terminal's step (the signer's limit, the answer waits and the writes), so a
+  // second terminal waits its turn instead of failing.
   static constexpr std::chrono::milliseconds DefaultWait{150'000};
   static const QString FileName;
 
@@ -31,9 +30,9 @@ class SignerLock {
   SignerLock& operator=(const SignerLock&) = delete;
 
  private:
-  explicit SignerLock(const QString& path);
+  explicit SignerLock(qintptr handle) : m_handle(handle) {}
 
-  QLockFile m_file;
+  qintptr m_handle; // the open lock file: a descriptor, or a handle on Windows
 };
 
 } // namespace fiscal
