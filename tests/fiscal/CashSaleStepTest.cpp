@@ -1,7 +1,7 @@
 #include "fiscal/CashSaleStep.h"
 
-#include "FakeSigner.h"
 #include "FiscalFixture.h"
+#include "support/FakeSigner.h"
 #include "support/FixedClock.h"
 #include "support/InvoiceFixture.h"
 
@@ -49,7 +49,7 @@ class CashSaleStepTest : public testing::Test {
   }
 
   testing_support::InvoiceFixture m_fixture;
-  fiscal_testing::FakeSigner m_signer;
+  testing_support::FakeSigner m_signer;
   testing_support::FixedClock m_clock{QDateTime(QDate(2012, 6, 7), QTime(8, 9, 10, 500))};
 };
 

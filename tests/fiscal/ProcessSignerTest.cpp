@@ -87,7 +87,7 @@ TEST_F(ProcessSignerTest, AnAnswerLeftByAnEarlierSigningIsNeverTaken) {
 }
 
 TEST_F(ProcessSignerTest, AHungSignerIsStoppedAtTheLimit) {
-  WriteSignerScript(m_dir.path(), QStringLiteral("sleep 30\necho LATE > codificado.txt"));
+  WriteSignerScript(m_dir.path(), QStringLiteral("exec sleep 30"));
   QElapsedTimer timer;
   timer.start();
   EXPECT_FALSE(sign(QStringLiteral("x"), {300ms, 10ms}).has_value());

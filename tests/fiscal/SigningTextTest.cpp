@@ -1,7 +1,7 @@
 #include "fiscal/SigningText.h"
 #include "fiscal/DocumentSigning.h"
 
-#include "FakeSigner.h"
+#include "support/FakeSigner.h"
 #include "support/InvoiceFixture.h"
 
 #include <QLocale>
@@ -90,7 +90,7 @@ TEST(SignDocument, ChainsTheStoredSignatureOfThePredecessorInTheSameSeries) {
       {1, QStringLiteral(";0.00;")},  // the first of the series
   };
   for (const Case& c : cases) {
-    fiscal_testing::FakeSigner signer;
+    testing_support::FakeSigner signer;
     fiscal::SigningInput input{QStringLiteral("A"), c.number, QDate(2012, 2, 3), QDate(2012, 2, 3),
                                QTime(1, 2, 3),      Money(),  QString()};
     const auto signedDocument = fiscal::SignDocument(fixture.store().principal(), signer, input);
@@ -105,7 +105,7 @@ TEST(SignDocument, ChainsTheStoredSignatureOfThePredecessorInTheSameSeries) {
 
 TEST(SignDocument, NoSignatureWhenThePredecessorCannotBeReadOrTheSignerGivesNone) {
   testing_support::InvoiceFixture fixture;
-  fiscal_testing::FakeSigner signer;
+  testing_support::FakeSigner signer;
   fiscal::SigningInput input{QStringLiteral("A"), 2,       QDate(2012, 2, 3), QDate(2012, 2, 3),
                              QTime(1, 2, 3),      Money(), QString()};
   signer.answer = [](const QString&) { return QString(); };

@@ -1,6 +1,6 @@
-#include "FakeSigner.h"
+#include "support/FakeSigner.h"
 
-namespace fiscal_testing {
+namespace testing_support {
 
 std::expected<QString, QString> FakeSigner::sign(const QString& signingText) {
   signedTexts << signingText;
@@ -10,4 +10,4 @@ std::expected<QString, QString> FakeSigner::sign(const QString& signingText) {
   return QStringLiteral("SIG(") + signingText + QLatin1Char(')');
 }
 
-} // namespace fiscal_testing
+} // namespace testing_support

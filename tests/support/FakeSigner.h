@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace fiscal_testing {
+namespace testing_support {
 
 // Signs in memory: records every signing text and answers "SIG(<text>)" unless told otherwise.
 class FakeSigner : public fiscal::Signer {
@@ -18,4 +18,4 @@ class FakeSigner : public fiscal::Signer {
   std::expected<QString, QString> sign(const QString& signingText) override;
 };
 
-} // namespace fiscal_testing
+} // namespace testing_support
