@@ -18,6 +18,8 @@ packages=(
   qrencode
   # lp and lpstat: a print job is known to be taken by its queue
   cups-client
+  # the demo shop's signer (tools/demo-signer) signs with it; its tests run it too
+  openssl
 )
 if [[ $want_tests -eq 1 ]]; then
   # python3 runs the stand-in servers of the connection tests; llvm-16 brings the symbolizer that

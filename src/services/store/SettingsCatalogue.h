@@ -152,6 +152,12 @@ inline const Setting TicketBaiQrSize{
 inline const Setting TicketBaiProvisionalCaption{
     GeneralGroup, QStringLiteral("TBAI EXE RESGUARDO"), SettingStore::Principal, {}, {}};
 
+// ---- Document numbering ----
+
+// The next document number the shop has set; empty or not a number counts as 1.
+inline const Setting InvoiceCounter{
+    QStringLiteral("CONTADORES"), QStringLiteral("FACTURAS2"), SettingStore::Principal, {}, {}};
+
 // ---- Printing ----
 
 // Paper and orientation: "S" settles the choice without asking. The A5 switch counts only when
