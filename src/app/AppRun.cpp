@@ -60,6 +60,7 @@ ExitCode AppRun::execute(services::Dialogs& dialogs) {
                         QStringLiteral("\r\n\r\n") + opened.error().describe());
     return ExitCode::StoreUnavailable;
   }
+  store.deferNewSettings();
   return runInvoice(store, *folders, dialogs);
 }
 

@@ -13,9 +13,11 @@
 #include "services/Dialogs.h"
 #include "services/FileLookup.h"
 #include "services/store/BoundQuery.h"
+#include "services/store/ConfigStore.h"
 #include "services/store/SettingsCatalogue.h"
 #include "services/store/SqlLiterals.h"
 #include "services/store/Store.h"
+#include "services/store/TransactionGuard.h"
 #include "services/text/TextFields.h"
 
 #include <QDateTime>
@@ -362,38 +364,44 @@ std::expected<void, QString> PrintJob::writeBack() {
   }
   // A cancelled sale's client cannot be changed on screen and its fourth box shows the cancelled
   // mark: only the printed marks are written, so the next load shows the sale as it was.
-  if (ShowsCancelledSale(m_page)) {
-    if (auto marked = services::RunBoundQuery(
-            m_context.store.principal(),
-            (portuguese ? QStringLiteral("UPDATE Facturas SET Impresa='S', ImpresaA4A5='S'")
-                        : QStringLiteral("UPDATE Facturas SET Impresa='S'")) +
-                QStringLiteral(" WHERE Codigo=?"),
-            {m_key});
-        !marked) {
-      return std::unexpected(marked.error());
+  const bool cancelled = ShowsCancelledSale(m_page);
+  // Otherwise the client lines and the printed marks go in one statement: the sale is never left
+  // marked without its client, nor the other way round.
+  QString statement = QStringLiteral("UPDATE Facturas SET ");
+  QVariantList values;
+  if (!cancelled) {
+    statement += QStringLiteral("Cliente1=?, Cliente2=?, Cliente3=?, Cliente4=?, ");
+    values << services::RemoveQuotes(lines[0]) << services::RemoveQuotes(lines[1])
+           << services::RemoveQuotes(lines[2]);
+    const QString fourth = services::RemoveQuotes(lines[3]);
+    if (const auto split = certified ? SplitClientFourthLine(fourth) : std::nullopt) {
+      values << split->fourth << split->fifth;
+      statement += QStringLiteral("Cliente5=?, ");
+    } else {
+      values << fourth;
     }
-    return {};
   }
-  // The client lines and the printed marks go in one statement: the sale is never left marked
-  // without its client, nor the other way round, and the store is synced once.
-  QString statement =
-      QStringLiteral("UPDATE Facturas SET Cliente1=?, Cliente2=?, Cliente3=?, Cliente4=?");
-  QVariantList values{services::RemoveQuotes(lines[0]), services::RemoveQuotes(lines[1]),
-                      services::RemoveQuotes(lines[2])};
-  const QString fourth = services::RemoveQuotes(lines[3]);
-  if (const auto split = certified ? SplitClientFourthLine(fourth) : std::nullopt) {
-    values << split->fourth << split->fifth;
-    statement += QStringLiteral(", Cliente5=?");
-  } else {
-    values << fourth;
-  }
-  statement += portuguese ? QStringLiteral(", Impresa='S', ImpresaA4A5='S'")
-                          : QStringLiteral(", Impresa='S'");
+  statement +=
+      portuguese ? QStringLiteral("Impresa='S', ImpresaA4A5='S'") : QStringLiteral("Impresa='S'");
   values << m_key;
-  if (auto updated = services::RunBoundQuery(m_context.store.principal(),
-                                             statement + QStringLiteral(" WHERE Codigo=?"), values);
+  const services::StoreConnection& principal = m_context.store.principal();
+  services::TransactionGuard transaction(principal, services::TransactionGuard::Mode::Write);
+  if (!transaction.isActive()) {
+    return std::unexpected(transaction.beginError());
+  }
+  // The settings rows this run added go with the sale's write, so the store is synced once for
+  // both. They are no reason to leave the sale unmarked: a row that cannot be added is skipped.
+  (void)services::WriteDeferredConfigRows(principal);
+  if (auto updated =
+          services::RunBoundQuery(principal, statement + QStringLiteral(" WHERE Codigo=?"), values);
       !updated) {
     return std::unexpected(updated.error());
+  }
+  if (auto committed = transaction.commit(); !committed) {
+    return std::unexpected(committed.error());
+  }
+  if (cancelled) {
+    return {};
   }
   // A failed client record is no reason to report the printed sale as unprinted.
   if (auto saved = SaveClient(m_context.store.data(), lines, certified); !saved) {

@@ -162,6 +162,57 @@ TEST(BatchRun, ARunThatPrintsNothingEndsWithOneAndSaysWhy) {
 
 namespace {
 
+// Every settings row of the shop's main and profile stores, sorted: "store|group|variable|value".
+QStringList SettingsRows(testing_support::TempShop& shop) {
+  QStringList rows;
+  const std::pair<const char*, services::StoreConnection> stores[] = {
+      {"qbx", shop.store().principal()}, {"profile", shop.store().profile()}};
+  for (const auto& [name, connection] : stores) {
+    QSqlQuery query(connection.database());
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT Grupo, Variable, Valor FROM Config")));
+    while (query.next()) {
+      rows << QStringList{QLatin1String(name), query.value(0).toString(), query.value(1).toString(),
+                          query.value(2).toString()}
+                  .join(QLatin1Char('|'));
+    }
+  }
+  rows.sort();
+  return rows;
+}
+
+} // namespace
+
+TEST(BatchRun, TwoTerminalsStartingTogetherOnANewShopAddEachSettingOnce) {
+  const auto start = [](QProcess& process, const testing_support::TempShop& shop,
+                        const QString& pdf) {
+    process.start(QStringLiteral(CAJORA_EXECUTABLE),
+                  {QStringLiteral("--batch"), QStringLiteral("--app-dir"), shop.folder(),
+                   QStringLiteral("--pdf"), shop.path(pdf),
+                   saleFields(QStringLiteral("SINCLAVE"))});
+    process.closeWriteChannel();
+  };
+  testing_support::TempShop alone;
+  QProcess single;
+  start(single, alone, QStringLiteral("single.pdf"));
+  ASSERT_TRUE(single.waitForFinished(20000));
+  ASSERT_EQ(single.exitCode(), 0) << single.readAllStandardError().toStdString();
+  const QStringList expected = SettingsRows(alone);
+  ASSERT_GT(expected.size(), 20); // the run added the rows it reads
+
+  testing_support::TempShop shared;
+  QProcess first;
+  QProcess second;
+  start(first, shared, QStringLiteral("first.pdf"));
+  start(second, shared, QStringLiteral("second.pdf"));
+  ASSERT_TRUE(first.waitForFinished(20000));
+  ASSERT_TRUE(second.waitForFinished(20000));
+  EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+  EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+  EXPECT_EQ(SettingsRows(shared), expected);
+}
+
+namespace {
+
 // A SQL Server that accepts connections and never answers; everything it receives is kept.
 constexpr const char* SilentServer = R"(
 import socket, sys, threading
