@@ -74,6 +74,7 @@ const services::TranslationTable& InvoiceTranslationTable() {
        QStringLiteral("Não há nenhuma impressora instalada. A fatura foi guardada em ")},
       {QStringLiteral("No se pudo imprimir la factura; no se marca como impresa. "),
        QStringLiteral("Não foi possível imprimir a fatura; não é marcada como impressa. ")},
+      {QStringLiteral("No se pudo imprimir en "), QStringLiteral("Não foi possível imprimir em ")},
       {QStringLiteral("No se pudo guardar el cliente: "),
        QStringLiteral("Não foi possível guardar o cliente: ")},
       {QStringLiteral("La venta tiene un importe dañado; no se imprime ni se marca."),
