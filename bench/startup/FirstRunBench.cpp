@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -114,30 +115,37 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-  std::vector<double> firstRuns, floors;
+  std::vector<double> firstRuns, floors, nextRuns;
   for (int round = 0; round < rounds; ++round) {
     QTemporaryDir shop;
     if (!demo::WriteDemoShop(shop.path())) {
       std::fprintf(stderr, "cannot write the demo shop\n");
       return 1;
     }
+    // A shop's files have long been on disk: the run's syncs must not pay for the demo writer's.
+    ::sync();
     // Alternate which goes first, so that a warm cache favours neither.
     const bool floorFirst = round % 2 == 1;
     const Measure floorBefore = floorFirst ? RunOnce(Floor(shop.path())) : Measure{0, true};
     const Measure first = RunOnce(FirstRun(shop.path()));
     const Measure floor = floorFirst ? floorBefore : RunOnce(Floor(shop.path()));
-    if (!first.ok || !floor.ok) {
-      std::fprintf(stderr, "a run failed (first run %d, floor %d)\n", first.ok, floor.ok);
+    // The same print once more: what a run costs once the shop has every row it needs.
+    const Measure next = RunOnce(FirstRun(shop.path()));
+    if (!first.ok || !floor.ok || !next.ok) {
+      std::fprintf(stderr, "a run failed (first run %d, floor %d, next run %d)\n", first.ok,
+                   floor.ok, next.ok);
       return 1;
     }
     firstRuns.push_back(first.seconds);
     floors.push_back(floor.seconds);
+    nextRuns.push_back(next.seconds);
   }
   const double firstMedian = Median(firstRuns);
   const double floorMedian = Median(floors);
-  std::printf("medians over %d rounds: first run %.1f ms, floor %.1f ms\n", rounds,
-              firstMedian * 1000, floorMedian * 1000);
+  std::printf("medians over %d rounds: first run %.1f ms, next run %.1f ms, floor %.1f ms\n",
+              rounds, firstMedian * 1000, Median(nextRuns) * 1000, floorMedian * 1000);
   Report("first run / floor", firstMedian / floorMedian, TimeTarget, "");
+  std::printf("%-34s %8.2f\n", "first run / next run", firstMedian / Median(nextRuns));
 
   QTemporaryDir shop;
   if (!demo::WriteDemoShop(shop.path())) {
