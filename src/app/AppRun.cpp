@@ -60,6 +60,7 @@ ExitCode AppRun::execute(services::Dialogs& dialogs) {
                         QStringLiteral("\r\n\r\n") + opened.error().describe());
     return ExitCode::StoreUnavailable;
   }
+  store.deferNewSettings();
   return runInvoice(store, *folders, dialogs);
 }
 
@@ -87,14 +88,16 @@ ExitCode AppRun::runInvoice(const services::Store& store, const services::StoreF
 }
 
 // The window's road without the window: the same page, its activation, then the print button.
+// The caller takes 0 for a printed and marked invoice, so a run that ends without one (the
+// activation or the job stopped it, and said why) is a failure.
 ExitCode AppRun::runBatch(invoice::InvoiceController& controller) const {
   if (controller.activate().action == invoice::FormAction::Close) {
-    return ExitCode::Ok;
+    return ExitCode::Failure;
   }
   controller.print();
   const auto& printed = controller.lastPrint();
-  return printed && printed->outcome == invoice::PrintOutcome::Failed ? ExitCode::Failure
-                                                                      : ExitCode::Ok;
+  return printed && printed->outcome == invoice::PrintOutcome::Printed ? ExitCode::Ok
+                                                                       : ExitCode::Failure;
 }
 
 ExitCode AppRun::runWindow(invoice::InvoiceController& controller,

@@ -92,31 +92,15 @@ std::expected<void, QString> SaveClient(const services::StoreConnection& data,
   if (values[0].isEmpty() || (portugueseDocument && IsFinalConsumer(values[0]))) {
     return {};
   }
-  services::TransactionGuard transaction(data);
+  // A write transaction from the start: the busy wait of the connection then covers the whole
+  // saving, and no other program can add the same client between the search and the write.
+  services::TransactionGuard transaction(data, services::TransactionGuard::Mode::Write);
   if (!transaction.isActive()) {
     return std::unexpected(transaction.beginError());
   }
   const auto known = FindKnownClient(data, values[0]);
   if (!known) {
     return std::unexpected(known.error());
-  }
-  for (const QString& storedKey : known->storedKeys) {
-    const auto removed = RunBoundQuery(
-        data, data.dialect().deleteStatement(QStringLiteral(" FROM Clientes WHERE Libre1=?")),
-        {storedKey});
-    if (!removed) {
-      return std::unexpected(removed.error());
-    }
-  }
-  qint64 code = 0;
-  if (known->code) {
-    code = *known->code;
-  } else {
-    const auto next = NextClientCode(data);
-    if (!next) {
-      return std::unexpected(next.error());
-    }
-    code = *next;
   }
   QString fourth = values[3];
   QVariant fifth; // Null: the column is left as a new row has it
@@ -126,11 +110,43 @@ std::expected<void, QString> SaveClient(const services::StoreConnection& data,
       fifth = split->fifth;
     }
   }
+  if (known->code) {
+    // The invoice owns the client's four lines (and, on a Portuguese document, the fifth); the
+    // shop's other details of the client (telephone, e-mail, notes...) stay as they are. Other
+    // rows under the same key are older copies of the same client.
+    for (const QString& storedKey : known->storedKeys) {
+      const auto removed =
+          RunBoundQuery(data,
+                        data.dialect().deleteStatement(QStringLiteral(
+                            " FROM Clientes WHERE Libre1=? AND (Cliente IS NULL OR Cliente<>?)")),
+                        {storedKey, *known->code});
+      if (!removed) {
+        return std::unexpected(removed.error());
+      }
+    }
+    QString statement =
+        QStringLiteral("UPDATE Clientes SET Libre1=?, Libre2=?, Libre3=?, Libre4=?");
+    QVariantList bound{values[0], values[1], values[2], fourth};
+    if (portugueseDocument) {
+      statement += QStringLiteral(", Libre5=?");
+      bound << fifth;
+    }
+    bound << *known->code;
+    const auto updated = RunBoundQuery(data, statement + QStringLiteral(" WHERE Cliente=?"), bound);
+    if (!updated) {
+      return std::unexpected(updated.error());
+    }
+    return transaction.commit();
+  }
+  const auto next = NextClientCode(data);
+  if (!next) {
+    return std::unexpected(next.error());
+  }
   const auto inserted = RunBoundQuery(
       data,
       QStringLiteral("INSERT INTO Clientes(Cliente,Libre1,Libre2,Libre3,Libre4,Libre5) "
                      "VALUES (?,?,?,?,?,?)"),
-      {code, values[0], values[1], values[2], fourth, fifth});
+      {*next, values[0], values[1], values[2], fourth, fifth});
   if (!inserted) {
     return std::unexpected(inserted.error());
   }

@@ -21,11 +21,12 @@ struct SplitFourthLine {
 };
 std::optional<SplitFourthLine> SplitClientFourthLine(const QString& line);
 
-// Stores the invoice's client in the client table of the data store, keyed by its first line:
-// the earlier rows of that client are replaced by one row with the same code (a new code when the
-// client is new). Delete and insert run in one transaction, so a failed insert cannot lose the
-// client. `portugueseDocument`: a Portuguese sale dated after 2012, whose final-consumer client is
-// never stored and whose fourth line is split into two columns.
+// Stores the invoice's client in the client table of the data store, keyed by its first line: a
+// known client keeps its row and code and gets the invoice's lines, its other columns untouched
+// (other rows under the same key are removed); a new client gets a row with the next code. All in
+// one transaction, so a failed write cannot lose the client. `portugueseDocument`: a Portuguese
+// sale dated after 2012, whose final-consumer client is never stored and whose fourth line is split
+// into two columns.
 std::expected<void, QString> SaveClient(const services::StoreConnection& data,
                                         const ClientLines& lines, bool portugueseDocument);
 

@@ -5,6 +5,7 @@
 #include "invoice/FootTexts.h"
 #include "invoice/GridBoundary.h"
 #include "invoice/InvoicePrinting.h"
+#include "invoice/InvoiceTexts.h"
 #include "invoice/PageCaptions.h"
 #include "invoice/PageStates.h"
 #include "invoice/RowNavigation.h"
@@ -88,6 +89,15 @@ void InvoiceController::tellLoadFailure(const SaleLoadError& error) {
     m_environment.dialogs.message(
         services::MessageKind::Critical, QString(),
         services::TraducirGeneral(QStringLiteral("No se pudo leer la venta."), portuguese) +
+            QStringLiteral("\r\n\r\n") + error.detail);
+    return;
+  }
+  if (error.kind == SaleLoadError::Kind::DamagedValue) {
+    m_environment.dialogs.message(
+        services::MessageKind::Critical, QString(),
+        TraducirTexto(
+            QStringLiteral("La venta tiene un importe dañado; no se imprime ni se marca."),
+            portuguese) +
             QStringLiteral("\r\n\r\n") + error.detail);
     return;
   }

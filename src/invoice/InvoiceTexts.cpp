@@ -57,6 +57,28 @@ const services::TranslationTable& InvoiceTranslationTable() {
       {QStringLiteral("Precio Unitario"), QStringLiteral("Preço Unit")},
       {QStringLiteral("No se puede imprimir A4/A5 sin indicar datos de cliente final."),
        QStringLiteral("Não se pode imprimir A4/A5 sem indicar os dados do cliente final.")},
+      // The print job asks and tells in these words.
+      {QStringLiteral("¿Imprimir en tamaño A4? En otro caso, se imprime en A5."),
+       QStringLiteral("Imprimir em tamanho A4? Caso contrário, imprime-se em A5.")},
+      {QStringLiteral("¿Imprimir en vertical? En otro caso, se imprime en horizontal."),
+       QStringLiteral("Imprimir em vertical? Caso contrário, imprime-se em horizontal.")},
+      {QStringLiteral("Cuota Imp."), QStringLiteral("Valor Imp.")},
+      {QStringLiteral("Código de Producto"), QStringLiteral("Código do Produto")},
+      {QStringLiteral("No hay ninguna venta que imprimir."),
+       QStringLiteral("Não há nenhuma venda para imprimir.")},
+      {QStringLiteral("La clave de la venta no es un número: "),
+       QStringLiteral("A chave da venda não é um número: ")},
+      {QStringLiteral("La factura se imprimió, pero no se pudo marcar como impresa: "),
+       QStringLiteral("A fatura foi impressa, mas não foi possível marcá-la como impressa: ")},
+      {QStringLiteral("No hay ninguna impresora instalada. La factura se ha guardado en "),
+       QStringLiteral("Não há nenhuma impressora instalada. A fatura foi guardada em ")},
+      {QStringLiteral("No se pudo imprimir la factura; no se marca como impresa. "),
+       QStringLiteral("Não foi possível imprimir a fatura; não é marcada como impressa. ")},
+      {QStringLiteral("No se pudo imprimir en "), QStringLiteral("Não foi possível imprimir em ")},
+      {QStringLiteral("No se pudo guardar el cliente: "),
+       QStringLiteral("Não foi possível guardar o cliente: ")},
+      {QStringLiteral("La venta tiene un importe dañado; no se imprime ni se marca."),
+       QStringLiteral("A venda tem um valor danificado; não é impressa nem marcada.")},
   };
   return table;
 }

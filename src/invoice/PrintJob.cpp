@@ -10,13 +10,16 @@
 #include "invoice/PrintJobSheets.h"
 #include "invoice/PrinterPicker.h"
 #include "invoice/PrinterSheetOutput.h"
+#include "invoice/SaleHeaderPage.h"
 #include "invoice/SettingsSource.h"
 #include "services/Dialogs.h"
 #include "services/FileLookup.h"
 #include "services/store/BoundQuery.h"
+#include "services/store/ConfigStore.h"
 #include "services/store/SettingsCatalogue.h"
 #include "services/store/SqlLiterals.h"
 #include "services/store/Store.h"
+#include "services/store/TransactionGuard.h"
 #include "services/text/TextFields.h"
 
 #include <QDateTime>
@@ -149,10 +152,17 @@ PrintResult PrintJob::run() {
   if (const auto next = nextMode()) {
     return *next;
   }
+  // A page the command line filled with no sale (a key mode that loads none) has nothing to print.
+  if (m_saleKey.trimmed().isEmpty()) {
+    m_context.dialogs.message(MessageKind::Critical, translated(QStringLiteral("A4/A5")),
+                              translated(QStringLiteral("No hay ninguna venta que imprimir.")));
+    return Result(PrintOutcome::Failed);
+  }
   const auto key = services::wholeNumber(m_saleKey);
   if (!key) {
     m_context.dialogs.message(MessageKind::Critical, translated(QStringLiteral("A4/A5")),
-                              QStringLiteral("La clave de la venta no es un número: ") + m_saleKey);
+                              translated(QStringLiteral("La clave de la venta no es un número: ")) +
+                                  m_saleKey);
     return Result(PrintOutcome::Failed);
   }
   m_key = *key;
@@ -206,16 +216,16 @@ PrintResult PrintJob::run() {
   }
   if (auto written = writeBack(); !written) {
     m_context.dialogs.message(MessageKind::Critical, translated(PrintingTitle),
-                              QStringLiteral("La factura se imprimió, pero no se pudo marcar como "
-                                             "impresa: ") +
+                              translated(QStringLiteral("La factura se imprimió, pero no se pudo "
+                                                        "marcar como impresa: ")) +
                                   written.error());
     result.outcome = PrintOutcome::Failed;
     return result;
   }
   if (target.fallbackPdf) {
     m_context.dialogs.message(MessageKind::Information, translated(PrintingTitle),
-                              QStringLiteral("No hay ninguna impresora instalada. La factura se ha "
-                                             "guardado en ") +
+                              translated(QStringLiteral("No hay ninguna impresora instalada. La "
+                                                        "factura se ha guardado en ")) +
                                   target.name);
   }
   return result;
@@ -227,7 +237,9 @@ std::optional<PrintResult> PrintJob::nextMode() {
     return std::nullopt;
   }
   const services::RunSettings& run = m_context.run;
-  const auto key = services::wholeNumber(m_saleKey);
+  // The pre-tickets are counted on the sale they belong to: the job's key is then the code of the
+  // pre-ticket shown, so the sale's own key is the one of the command line.
+  const auto key = services::wholeNumber(run.preticketMode ? run.saleCode : m_saleKey);
   if (!key) {
     return Result(PrintOutcome::StayOpen);
   }
@@ -258,7 +270,8 @@ bool PrintJob::portugueseClientCheck() {
     return true;
   }
   PageElement* first = m_page.find(Client(0));
-  if (first == nullptr || TextOf(m_page, Client(3)).trimmed() == QStringLiteral("ANULADA")) {
+  if (first == nullptr || ShowsCancelledSale(m_page) ||
+      TextOf(m_page, Client(3)).trimmed() == QStringLiteral("ANULADA")) {
     return true;
   }
   const bool simplified = TextOf(m_page, ArrayElementName(QStringLiteral("lbl"), 1)) ==
@@ -306,10 +319,11 @@ PrintResult PrintJob::printSheets(const SheetFormat& format, const PrinterTarget
   }
   result.destination = target.name;
   const auto fail = [&](const QString& why) {
-    m_context.dialogs.message(MessageKind::Critical, translated(PrintingTitle),
-                              QStringLiteral("No se pudo imprimir la factura; no se marca como "
-                                             "impresa. ") +
-                                  why);
+    m_context.dialogs.message(
+        MessageKind::Critical, translated(PrintingTitle),
+        translated(QStringLiteral("No se pudo imprimir la factura; no se marca "
+                                  "como impresa. ")) +
+            why);
     result.outcome = PrintOutcome::Failed;
     return result;
   };
@@ -350,31 +364,52 @@ std::expected<void, QString> PrintJob::writeBack() {
   for (int row = 0; row < 4; ++row) {
     lines[static_cast<std::size_t>(row)] = TextOf(m_page, Client(row));
   }
-  // The client lines and the printed marks go in one statement: the sale is never left marked
-  // without its client, nor the other way round, and the store is synced once.
-  QString statement =
-      QStringLiteral("UPDATE Facturas SET Cliente1=?, Cliente2=?, Cliente3=?, Cliente4=?");
-  QVariantList values{services::RemoveQuotes(lines[0]), services::RemoveQuotes(lines[1]),
-                      services::RemoveQuotes(lines[2])};
-  const QString fourth = services::RemoveQuotes(lines[3]);
-  if (const auto split = certified ? SplitClientFourthLine(fourth) : std::nullopt) {
-    values << split->fourth << split->fifth;
-    statement += QStringLiteral(", Cliente5=?");
-  } else {
-    values << fourth;
+  // A cancelled sale's client cannot be changed on screen and its fourth box shows the cancelled
+  // mark: only the printed marks are written, so the next load shows the sale as it was.
+  const bool cancelled = ShowsCancelledSale(m_page);
+  // Otherwise the client lines and the printed marks go in one statement: the sale is never left
+  // marked without its client, nor the other way round.
+  QString statement = QStringLiteral("UPDATE Facturas SET ");
+  QVariantList values;
+  if (!cancelled) {
+    statement += QStringLiteral("Cliente1=?, Cliente2=?, Cliente3=?, Cliente4=?, ");
+    values << services::RemoveQuotes(lines[0]) << services::RemoveQuotes(lines[1])
+           << services::RemoveQuotes(lines[2]);
+    const QString fourth = services::RemoveQuotes(lines[3]);
+    if (const auto split = certified ? SplitClientFourthLine(fourth) : std::nullopt) {
+      values << split->fourth << split->fifth;
+      statement += QStringLiteral("Cliente5=?, ");
+    } else {
+      values << fourth;
+    }
   }
-  statement += portuguese ? QStringLiteral(", Impresa='S', ImpresaA4A5='S'")
-                          : QStringLiteral(", Impresa='S'");
+  statement +=
+      portuguese ? QStringLiteral("Impresa='S', ImpresaA4A5='S'") : QStringLiteral("Impresa='S'");
   values << m_key;
-  if (auto updated = services::RunBoundQuery(m_context.store.principal(),
-                                             statement + QStringLiteral(" WHERE Codigo=?"), values);
+  const services::StoreConnection& principal = m_context.store.principal();
+  services::TransactionGuard transaction(principal, services::TransactionGuard::Mode::Write);
+  if (!transaction.isActive()) {
+    return std::unexpected(transaction.beginError());
+  }
+  // The settings rows this run added go with the sale's write, so the store is synced once for
+  // both. They are no reason to leave the sale unmarked: a row that cannot be added is skipped.
+  (void)services::WriteDeferredConfigRows(principal);
+  if (auto updated =
+          services::RunBoundQuery(principal, statement + QStringLiteral(" WHERE Codigo=?"), values);
       !updated) {
     return std::unexpected(updated.error());
+  }
+  if (auto committed = transaction.commit(); !committed) {
+    return std::unexpected(committed.error());
+  }
+  if (cancelled) {
+    return {};
   }
   // A failed client record is no reason to report the printed sale as unprinted.
   if (auto saved = SaveClient(m_context.store.data(), lines, certified); !saved) {
     m_context.dialogs.message(MessageKind::Exclamation, translated(PrintingTitle),
-                              QStringLiteral("No se pudo guardar el cliente: ") + saved.error());
+                              translated(QStringLiteral("No se pudo guardar el cliente: ")) +
+                                  saved.error());
   }
   return {};
 }

@@ -63,7 +63,8 @@ std::expected<int, QString> PrintJobSheets::print(SheetOutput& output) {
   }
   auto finished = output.finish();
   if (!accepted && finished) {
-    return std::unexpected(QStringLiteral("No se pudo imprimir en ") + output.destination());
+    return std::unexpected(m_options.translate(QStringLiteral("No se pudo imprimir en ")) +
+                           output.destination());
   }
   if (!finished) {
     return std::unexpected(finished.error());

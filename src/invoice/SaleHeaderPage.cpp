@@ -100,6 +100,9 @@ void ShowClientBlock(PageModel& page, const QSqlRecord& header, const Sale& sale
   }
 }
 
+// Kept in the fourth client box's tag: the box shows the cancelled mark.
+const QString CancelledMark = QStringLiteral("_ANULADA");
+
 QString WithClientExtra(const QString& text, const Sale& sale) {
   return sale.Cliente5.isEmpty() ? text
                                  : text + QStringLiteral(" (") + sale.Cliente5 + QLatin1Char(')');
@@ -111,6 +114,7 @@ void ShowPortugueseFourthLine(PageModel& page, const Sale& sale) {
   if (sale.TipoCobro == QStringLiteral("_ANULADA")) {
     fourth.visible = true;
     fourth.text = QStringLiteral("ANULADA");
+    fourth.tag = CancelledMark;
     fourth.alignment = TextAlignment::Center;
     fourth.font.bold = true;
     fourth.font.weight = 700;
@@ -133,6 +137,11 @@ void ShowPortugueseFourthLine(PageModel& page, const Sale& sale) {
 }
 
 } // namespace
+
+bool ShowsCancelledSale(const PageModel& page) {
+  const PageElement* fourth = page.find(QStringLiteral("txtCliente(3)"));
+  return fourth != nullptr && fourth->tag == CancelledMark;
+}
 
 QVariant HeaderField(const QSqlRecord& header, const QString& column) {
   const int index = header.indexOf(column);

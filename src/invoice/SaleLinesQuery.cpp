@@ -28,7 +28,7 @@ QString JoinText(SaleSource source) {
 
 } // namespace
 
-std::expected<std::vector<SaleLine>, QString>
+std::expected<std::vector<SaleLine>, SaleLoadError>
 ReadSaleLines(const services::StoreConnection& principal, const SaleLinesKey& key,
               const services::RegionalSettings& regional) {
   QString statement =
@@ -59,10 +59,21 @@ ReadSaleLines(const services::StoreConnection& principal, const SaleLinesKey& ke
 
   auto query = services::RunBoundQuery(principal, statement, values);
   if (!query) {
-    return std::unexpected(query.error());
+    return std::unexpected(SaleLoadError{SaleLoadError::Kind::Store, query.error()});
   }
   std::vector<SaleLine> lines;
   while (query->next()) {
+    for (const auto& [index, column] :
+         {std::pair{0, "Unidades"}, std::pair{3, "Subtotal"}, std::pair{4, "IvaAplicado"}}) {
+      if (services::IsBeyondCurrencyRange(query->value(index), regional)) {
+        return std::unexpected(
+            SaleLoadError{SaleLoadError::Kind::DamagedValue,
+                          DamagedValueDetail(QStringLiteral("línea %1, columna %2")
+                                                 .arg(lines.size() + 1)
+                                                 .arg(QLatin1String(column)),
+                                             query->value(index))});
+      }
+    }
     SaleLine line;
     line.units = services::NzCurrency(query->value(0), regional);
     line.productCode = services::NzText(query->value(1));

@@ -2,6 +2,7 @@
 
 #include "invoice/Sale.h"
 #include "invoice/SaleLine.h"
+#include "invoice/SaleLoadError.h"
 
 #include "services/money/RegionalSettings.h"
 #include "services/store/StoreConnection.h"
@@ -21,8 +22,9 @@ struct SaleLinesKey {
   QString series;           // the header's series
 };
 
-// The sale's lines in line order, or the driver's message when the statement fails.
-std::expected<std::vector<SaleLine>, QString>
+// The sale's lines in line order; a Store error with the driver's message when the statement
+// fails, a DamagedValue error naming the line, column and value when an amount is beyond range.
+std::expected<std::vector<SaleLine>, SaleLoadError>
 ReadSaleLines(const services::StoreConnection& principal, const SaleLinesKey& key,
               const services::RegionalSettings& regional);
 

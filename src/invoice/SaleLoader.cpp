@@ -65,6 +65,25 @@ bool AskTaxBreakdown(const services::RunSettings& run, const SaleLoadSettings& s
       TraducirTexto(QStringLiteral("¿Desea el desglose de impuestos?"), run.portugueseMode));
 }
 
+// The header's amounts the page and the fiscal work read. A value none of them can hold would
+// show and print as 0: the sale is damaged instead.
+std::optional<SaleLoadError> DamagedHeaderAmount(const QSqlRecord& header,
+                                                 const services::RegionalSettings& regional) {
+  static const char* const amounts[] = {
+      "Total", "Abonado", "CuotaIva",  "Iva1",      "Iva2",      "Iva3",       "Base1",
+      "Base2", "Base3",   "CuotaIva1", "CuotaIva2", "CuotaIva3", "CobroMixto", "CobroMixto2",
+  };
+  for (const char* column : amounts) {
+    const QVariant value = HeaderField(header, QLatin1String(column));
+    if (services::IsBeyondCurrencyRange(value, regional)) {
+      return SaleLoadError{
+          SaleLoadError::Kind::DamagedValue,
+          DamagedValueDetail(QStringLiteral("columna ") + QLatin1String(column), value)};
+    }
+  }
+  return std::nullopt;
+}
+
 // One text of the first row, or the empty text when there is none.
 QString FirstText(const services::StoreConnection& connection, const QString& statement,
                   const QVariant& key) {
@@ -147,6 +166,9 @@ std::expected<void, SaleLoadError> SaleLoader::load(PageModel& page, Sale& sale)
   sale.found = header->has_value();
   if (sale.found) {
     const QSqlRecord& row = **header;
+    if (const auto damaged = DamagedHeaderAmount(row, m_regional)) {
+      return std::unexpected(*damaged);
+    }
     SaleHeaderContext context{m_run, settings, m_regional, {}, {}};
     context.keepPaymentParts =
         services::MarkerFileExists(m_applicationFolder, QStringLiteral("cFPA4A5.ocx"));
@@ -169,7 +191,7 @@ std::expected<void, SaleLoadError> SaleLoader::load(PageModel& page, Sale& sale)
     linesKey.series = sale.Serie;
     auto lines = ReadSaleLines(principal, linesKey, m_regional);
     if (!lines) {
-      return std::unexpected(SaleLoadError{SaleLoadError::Kind::Store, lines.error()});
+      return std::unexpected(lines.error());
     }
     sale.lines = std::move(*lines);
 

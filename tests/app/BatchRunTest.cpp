@@ -107,6 +107,113 @@ TEST(BatchRun, BadCommandLines) {
   EXPECT_TRUE(notANumber.errors.contains(QStringLiteral("No existe el ticket indicado.")));
 }
 
+TEST(BatchRun, ARunThatPrintsNothingEndsWithOneAndSaysWhy) {
+  const struct {
+    const char* name;
+    const char* storeChange; // on the shop's main store before the run
+    std::vector<std::pair<int, const char*>> fields;
+    int exitCode;
+    const char* told;
+  } cases[] = {
+      {"printed", "", {}, 0, ""},
+      {"portuguese sale without its final client",
+       "UPDATE Facturas SET Fecha='2012-05-01', Cliente1='' WHERE Codigo=128",
+       {{2, "S"}, {15, "128"}, {16, "FS"}},
+       1,
+       "Não se pode imprimir A4/A5 sem indicar os dados do cliente final."},
+      {"unsigned TicketBAI sale, provisional copy declined",
+       "",
+       {{57, "S"}},
+       1,
+       "No se puede imprimir venta no firmada."},
+      {"a key mode that loads no sale", "", {{18, "2"}}, 1, "No hay ninguna venta que imprimir."},
+      {"the same in Portuguese",
+       "",
+       {{2, "S"}, {18, "2"}},
+       1,
+       "Não há nenhuma venda para imprimir."},
+      {"an amount beyond the currency range",
+       "UPDATE Facturas SET Total=1e15 WHERE Codigo=125",
+       {},
+       1,
+       "columna Total: 1000000000000000"},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempShop shop;
+    if (*c.storeChange != '\0') {
+      QSqlQuery change(shop.store().principal().database());
+      ASSERT_TRUE(change.exec(QLatin1String(c.storeChange))) << c.name;
+    }
+    QStringList fields = saleFields(QStringLiteral("SINCLAVE")).split(QLatin1Char('|'));
+    while (fields.size() < 60) {
+      fields.append(QString());
+    }
+    for (const auto& [index, value] : c.fields) {
+      fields[index] = QString::fromUtf8(value);
+    }
+    const QString pdf = shop.path(QStringLiteral("out.pdf"));
+    const RunResult run =
+        runTool({QStringLiteral("--batch"), QStringLiteral("--app-dir"), shop.folder(),
+                 QStringLiteral("--pdf"), pdf, fields.join(QLatin1Char('|'))});
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.name << "\n" << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.told))) << c.name << "\n"
+                                                                << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("no es un número"))) << c.name;
+    EXPECT_EQ(QFile::exists(pdf), c.exitCode == 0) << c.name;
+  }
+}
+
+namespace {
+
+// Every settings row of the shop's main and profile stores, sorted: "store|group|variable|value".
+QStringList SettingsRows(testing_support::TempShop& shop) {
+  QStringList rows;
+  const std::pair<const char*, services::StoreConnection> stores[] = {
+      {"qbx", shop.store().principal()}, {"profile", shop.store().profile()}};
+  for (const auto& [name, connection] : stores) {
+    QSqlQuery query(connection.database());
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT Grupo, Variable, Valor FROM Config")));
+    while (query.next()) {
+      rows << QStringList{QLatin1String(name), query.value(0).toString(), query.value(1).toString(),
+                          query.value(2).toString()}
+                  .join(QLatin1Char('|'));
+    }
+  }
+  rows.sort();
+  return rows;
+}
+
+} // namespace
+
+TEST(BatchRun, TwoTerminalsStartingTogetherOnANewShopAddEachSettingOnce) {
+  const auto start = [](QProcess& process, const testing_support::TempShop& shop,
+                        const QString& pdf) {
+    process.start(QStringLiteral(CAJORA_EXECUTABLE),
+                  {QStringLiteral("--batch"), QStringLiteral("--app-dir"), shop.folder(),
+                   QStringLiteral("--pdf"), shop.path(pdf),
+                   saleFields(QStringLiteral("SINCLAVE"))});
+    process.closeWriteChannel();
+  };
+  testing_support::TempShop alone;
+  QProcess single;
+  start(single, alone, QStringLiteral("single.pdf"));
+  ASSERT_TRUE(single.waitForFinished(20000));
+  ASSERT_EQ(single.exitCode(), 0) << single.readAllStandardError().toStdString();
+  const QStringList expected = SettingsRows(alone);
+  ASSERT_GT(expected.size(), 20); // the run added the rows it reads
+
+  testing_support::TempShop shared;
+  QProcess first;
+  QProcess second;
+  start(first, shared, QStringLiteral("first.pdf"));
+  start(second, shared, QStringLiteral("second.pdf"));
+  ASSERT_TRUE(first.waitForFinished(20000));
+  ASSERT_TRUE(second.waitForFinished(20000));
+  EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+  EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+  EXPECT_EQ(SettingsRows(shared), expected);
+}
+
 namespace {
 
 // A SQL Server that accepts connections and never answers; everything it receives is kept.

@@ -124,3 +124,30 @@ TEST(InvoiceRun, AStoreWithoutSalesHasNoSuchSaleWhileAStoreFaultIsAStoreError) {
     EXPECT_TRUE(run.errors.contains(QLatin1String(c.told))) << run.errors.toStdString();
   }
 }
+
+TEST(InvoiceRun, PrintingACancelledSaleAgainChangesNothingTheNextLoadShows) {
+  testing_support::TempShop shop;
+  QSqlQuery cancel(shop.store().principal().database());
+  ASSERT_TRUE(cancel.exec(QStringLiteral(
+      "UPDATE Facturas SET TipoCobro='_ANULADA', Cliente1='', Cliente4='41001 Sevilla', "
+      "Cliente5=NULL WHERE Codigo=128")));
+  for (int print = 0; print < 3; ++print) {
+    const BatchResult run =
+        RunBatch(shop, {QStringLiteral("--pdf"), shop.path(QStringLiteral("sale128.pdf"))},
+                 SaleFields("128", "FS", true));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  }
+  QSqlQuery sale(shop.store().principal().database());
+  ASSERT_TRUE(sale.exec(QStringLiteral(
+                  "SELECT Cliente1, Cliente4, Cliente5, Impresa FROM Facturas WHERE Codigo=128")) &&
+              sale.next());
+  EXPECT_EQ(sale.value(0).toString(), QString());
+  EXPECT_EQ(sale.value(1).toString(), QStringLiteral("41001 Sevilla"));
+  EXPECT_TRUE(sale.value(2).isNull());
+  EXPECT_EQ(sale.value(3).toString(), QStringLiteral("S"));
+  QSqlQuery clients(shop.store().data().database());
+  ASSERT_TRUE(
+      clients.exec(QStringLiteral("SELECT COUNT(*) FROM Clientes WHERE Libre4 LIKE '%ANULADA%'")) &&
+      clients.next());
+  EXPECT_EQ(clients.value(0).toInt(), 0);
+}

@@ -2,10 +2,15 @@
 
 #include "support/TempShop.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <latch>
+#include <thread>
 
 using namespace invoice;
 using testing_support::TempShop;
@@ -82,14 +87,71 @@ TEST(ClientSaving, FinalConsumerIsStoredOnlyOutsideCertifiedPortugueseDocuments)
   }
 }
 
-TEST(ClientSaving, AFailedInsertKeepsTheClientsEarlierRow) {
+TEST(ClientSaving, AFailedWriteKeepsTheClientsEarlierRow) {
   TempShop shop;
   QSqlQuery trigger(shop.store().data().database());
-  ASSERT_TRUE(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Clientes BEGIN "
-                                          "SELECT RAISE(ABORT, 'disk full'); END")));
+  for (const char* write : {"INSERT", "UPDATE"}) {
+    ASSERT_TRUE(trigger.exec(QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON Clientes BEGIN "
+                                            "SELECT RAISE(ABORT, 'disk full'); END")
+                                 .arg(QLatin1String(write))));
+  }
   const auto saved =
       SaveClient(shop.store().data(), {QStringLiteral("600123456"), QStringLiteral("Otra")}, false);
   EXPECT_FALSE(saved);
   EXPECT_EQ(Rows(shop, QStringLiteral("600123456")),
             QStringList{QStringLiteral("1|Lucía Fernández Ruiz|28013 Madrid|")});
+}
+
+TEST(ClientSaving, AKnownClientKeepsItsRowAndTheDetailsTheInvoiceDoesNotShow) {
+  TempShop shop;
+  QSqlQuery details(shop.store().data().database());
+  ASSERT_TRUE(details.exec(QStringLiteral(
+      "UPDATE Clientes SET email='lucia@example.es', Observaciones='paga a 30 días', "
+      "\"Teléfono\"='911222333', Libre5='extra' WHERE Libre1='600123456'")));
+  ASSERT_TRUE(SaveClient(shop.store().data(),
+                         {QStringLiteral("600123456"), QStringLiteral("Lucía F."),
+                          QStringLiteral("Calle Mayor 12"), QStringLiteral("Madrid")},
+                         false));
+  QSqlQuery row(shop.store().data().database());
+  ASSERT_TRUE(row.exec(QStringLiteral("SELECT Cliente, Libre2, Libre3, Libre4, Libre5, email, "
+                                      "Observaciones, \"Teléfono\" FROM Clientes WHERE "
+                                      "Libre1='600123456'")));
+  ASSERT_TRUE(row.next());
+  QStringList values;
+  for (int column = 0; column < 8; ++column) {
+    values << row.value(column).toString();
+  }
+  EXPECT_EQ(values, (QStringList{"1", "Lucía F.", "Calle Mayor 12", "Madrid", "extra",
+                                 "lucia@example.es", "paga a 30 días", "911222333"}));
+  EXPECT_FALSE(row.next());
+}
+
+TEST(ClientSaving, WaitsForAnotherProgramsWriteInsteadOfGivingUp) {
+  TempShop shop;
+  services::StoreConnection data = shop.store().data();
+  const QString file = data.database().databaseName();
+  std::latch locked(1);
+  // Another terminal holds the write lock of the data store for a moment.
+  std::thread other([&file, &locked] {
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other-terminal");
+      db.setDatabaseName(file);
+      db.open();
+      QSqlQuery query(db);
+      query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+      query.exec(QStringLiteral("UPDATE Clientes SET Observaciones='x' WHERE Cliente=1"));
+      locked.count_down();
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+      query.exec(QStringLiteral("COMMIT"));
+      query = QSqlQuery();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase("other-terminal");
+  });
+  locked.wait();
+  const auto saved =
+      SaveClient(data, {QStringLiteral("600123456"), QStringLiteral("Lucía F.")}, false);
+  other.join();
+  EXPECT_TRUE(saved) << saved.error().toStdString();
+  EXPECT_EQ(Rows(shop, QStringLiteral("600123456")), QStringList{QStringLiteral("1|Lucía F.||")});
 }

@@ -42,7 +42,12 @@ TEST(PageCaptions, FixedCaptionsFollowTheLanguage) {
       EXPECT_EQ(Caption(page, c.element), QString::fromUtf8(portuguese ? c.portuguese : c.spanish))
           << c.element << (portuguese ? " in Portuguese" : "");
     }
-    EXPECT_EQ(page.grid().columns[1].caption, QStringLiteral("Código de Producto"));
+    EXPECT_EQ(page.grid().columns[1].caption, portuguese ? QStringLiteral("Código do Produto")
+                                                         : QStringLiteral("Código de Producto"));
+    EXPECT_TRUE(
+        Caption(page, "lbl(6)")
+            .endsWith(portuguese ? QStringLiteral("Valor Imp.") : QStringLiteral("Cuota Imp.")))
+        << Caption(page, "lbl(6)").toStdString();
     EXPECT_EQ(page.grid().columns[2].caption,
               portuguese ? QStringLiteral("Produto") : QStringLiteral("Producto"));
   }

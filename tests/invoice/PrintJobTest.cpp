@@ -1,5 +1,6 @@
 #include "invoice/PrintJob.h"
 #include "invoice/DesignPage.h"
+#include "invoice/InvoiceTexts.h"
 #include "invoice/PrintJobConversion.h"
 #include "invoice/PrinterPicker.h"
 
@@ -252,6 +253,7 @@ TEST_F(PrintJobTest, NextModeStepsToTheNextPreticketWithoutPrinting) {
        QStringLiteral("UPDATE Facturas SET Pretickets='11;12' WHERE Codigo=?"), {SaleKey});
   page.at(QStringLiteral("cmdImprimir")).text = QStringLiteral(">>>");
   run.preticketMode = true;
+  run.saleCode = QString::number(SaleKey);
   struct Case {
     const char* current;
     PrintOutcome outcome;
@@ -259,7 +261,8 @@ TEST_F(PrintJobTest, NextModeStepsToTheNextPreticketWithoutPrinting) {
   } const cases[] = {{"1", PrintOutcome::ShowNext, 2}, {"3", PrintOutcome::StayOpen, 0}};
   for (const Case& c : cases) {
     run.currentPreticket = QLatin1String(c.current);
-    const PrintResult result = Run();
+    // The job is given the code of the pre-ticket shown, as the loaded page has it.
+    const PrintResult result = Run(QStringLiteral("11"));
     EXPECT_EQ(result.outcome, c.outcome) << c.current;
     EXPECT_EQ(result.nextNumber, c.next) << c.current;
   }
@@ -301,4 +304,18 @@ TEST(PrintJobPaper, SettingsDecideFirstThenTheOperatorsAnswers) {
     EXPECT_EQ(format.orientation, c.orientation) << c.answers.join(',').toStdString();
     EXPECT_EQ(static_cast<int>(dialogs.shown.size()), c.questions);
   }
+}
+
+TEST(PrintJobPaper, APortugueseOperatorIsAskedInPortuguese) {
+  FakeSettings settings;
+  FakeDialogs dialogs;
+  dialogs.answers = {QStringLiteral("No"), QStringLiteral("No")};
+  PrintJob::ChoosePaper(settings, dialogs,
+                        [](const QString& text) { return TraducirTexto(text, true); });
+  ASSERT_EQ(dialogs.shown.size(), 2U);
+  EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Impressão"));
+  EXPECT_EQ(dialogs.shown[0].prompt,
+            QStringLiteral("Imprimir em tamanho A4? Caso contrário, imprime-se em A5."));
+  EXPECT_EQ(dialogs.shown[1].prompt,
+            QStringLiteral("Imprimir em vertical? Caso contrário, imprime-se em horizontal."));
 }

@@ -116,6 +116,41 @@ TEST_F(SaleLoaderTest, SpanishSaleFillsHeaderBlocksTotalsBandsAndLines) {
   EXPECT_EQ(sale.lines[2].subtotal, services::Money::fromUnits(45628));
 }
 
+TEST_F(SaleLoaderTest, AnAmountNoAmountCanHoldIsADamagedSaleNamedByColumnAndValue) {
+  const struct {
+    const char* change;
+    const char* detail; // empty: the sale loads
+  } cases[] = {
+      {"UPDATE Facturas SET Total=900000000000000", ""},
+      {"UPDATE Facturas SET Total=1e15", "columna Total: 1000000000000000"},
+      {"UPDATE Facturas SET Base1=9e999", "columna Base1: inf"},
+      {"UPDATE Facturas SET CuotaIva=-9e999", "columna CuotaIva: -inf"},
+      {"UPDATE Facturas SET Abonado='NaN'", "columna Abonado: NaN"},
+      {"UPDATE FacturasLin SET Subtotal=-1e15 WHERE Linea=2",
+       "línea 2, columna Subtotal: -1000000000000000"},
+      {"UPDATE FacturasLin SET Unidades=1e16 WHERE Linea=1",
+       "línea 1, columna Unidades: 10000000000000000"},
+  };
+  for (const auto& c : cases) {
+    InvoiceFixture shop;
+    shop.applyFile(InvoiceFixturePath(QStringLiteral("shop.sql")));
+    shop.applyFile(InvoiceFixturePath(QStringLiteral("spanish.sql")));
+    shop.apply(QLatin1String(c.change) + QStringLiteral(";\n"));
+    PageModel shown = CreateDesignPage();
+    Sale loaded;
+    const SaleLoader loader(shop.store(), dialogs, saleRun("125", "A"), shop.folder(),
+                            services::RegionalSettings(QLocale(QLocale::Spanish, QLocale::Spain)));
+    const auto result = loader.load(shown, loaded);
+    if (*c.detail == '\0') {
+      EXPECT_TRUE(result.has_value()) << c.change;
+      continue;
+    }
+    ASSERT_FALSE(result.has_value()) << c.change;
+    EXPECT_EQ(result.error().kind, SaleLoadError::Kind::DamagedValue) << c.change;
+    EXPECT_EQ(result.error().detail, QString::fromUtf8(c.detail)) << c.change;
+  }
+}
+
 TEST_F(SaleLoaderTest, LinesKeyedBySeriesShowOnlyTheSalesSeries) {
   use("spanish.sql");
   services::RunSettings run = saleRun("125", "a"); // series compare without regard to case

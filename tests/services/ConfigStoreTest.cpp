@@ -138,3 +138,52 @@ TEST(ConfigStore, CatalogueSettingsReadWithTheirReadersDefault) {
   EXPECT_EQ(ReadSetting(principal, width.withSuffix(QStringLiteral(" 2"))), QStringLiteral("30"));
   EXPECT_EQ(rowCount(principal, width.group, QStringLiteral("ANCHO 2")), 1);
 }
+
+TEST(ConfigStore, DeferredRowsAreWrittenTogetherAndNeverTwice) {
+  testing_support::TempShop shop;
+  const StoreConnection& profile = shop.store().profile();
+  const QString group = QStringLiteral("PERSONALIZACIÓN GENERAL");
+  DeferNewConfigRows(profile);
+  EXPECT_EQ(GetConfigValue(profile, group, QStringLiteral("NUEVA")), QString());
+  EXPECT_EQ(GetConfigValue(profile, group, QStringLiteral("PREGUNTAR ALMACÉN")),
+            QStringLiteral("False"));
+  EXPECT_EQ(GetConfigValue(profile, group, QStringLiteral("nueva")), QString()); // kept once
+  EXPECT_EQ(rowCount(profile, group, QStringLiteral("NUEVA")), 0);
+
+  // Another terminal adds one of them meanwhile: its row counts and is not doubled.
+  QSqlQuery other(profile.database());
+  ASSERT_TRUE(other.exec(QStringLiteral(
+      "INSERT INTO Config (Grupo, Variable, Valor) VALUES ('PERSONALIZACIÓN GENERAL', 'NUEVA', "
+      "'de otro')")));
+  // The next settings write takes the kept rows with it.
+  SetConfigValue(profile, group, QStringLiteral("OTRA"), QStringLiteral("5"));
+  EXPECT_EQ(rowCount(profile, group, QStringLiteral("NUEVA")), 1);
+  EXPECT_EQ(GetConfigValue(profile, group, QStringLiteral("NUEVA")), QStringLiteral("de otro"));
+  EXPECT_EQ(rowCount(profile, group, QStringLiteral("PREGUNTAR ALMACÉN")), 1);
+  EXPECT_EQ(rowCount(profile, group, QStringLiteral("nueva")), 0);
+  EXPECT_EQ(GetConfigValue(profile, group, QStringLiteral("OTRA")), QStringLiteral("5"));
+
+  // What is kept after that is written when the store closes.
+  EXPECT_EQ(GetConfigValue(profile, group, QStringLiteral("TERCERA")), QString());
+  EXPECT_EQ(rowCount(profile, group, QStringLiteral("TERCERA")), 0);
+  other = QSqlQuery();
+  shop.store().close();
+  QSqlDatabase reopened = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "reopened");
+  reopened.setDatabaseName(shop.path(QStringLiteral("work/profile.sqlite")));
+  ASSERT_TRUE(reopened.open());
+  {
+    QSqlQuery query(reopened);
+    ASSERT_TRUE(query.exec(
+        QStringLiteral("SELECT COUNT(*), MAX(Valor) FROM Config WHERE Variable IN ('TERCERA', "
+                       "'PREGUNTAR ALMACÉN') GROUP BY Variable ORDER BY Variable")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 1); // PREGUNTAR ALMACÉN
+    EXPECT_EQ(query.value(1).toString(), QStringLiteral("False"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 1); // TERCERA
+    EXPECT_EQ(query.value(1).toString(), QString());
+  }
+  reopened.close();
+  reopened = QSqlDatabase();
+  QSqlDatabase::removeDatabase("reopened");
+}

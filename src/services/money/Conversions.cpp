@@ -112,6 +112,18 @@ Money NzCurrency(const QVariant& value, const RegionalSettings& regional) {
   return Money::fromDouble(*number).value_or(Money());
 }
 
+bool IsBeyondCurrencyRange(const QVariant& value, const RegionalSettings& regional) {
+  if (isTextType(value)) {
+    bool ok = false;
+    const double spelled = value.toString().trimmed().toDouble(&ok);
+    if (ok && !std::isfinite(spelled)) {
+      return true; // "inf", "nan": a number no amount holds, not a text
+    }
+  }
+  const auto number = toDouble(value, regional);
+  return number && !Money::fromDouble(*number);
+}
+
 QVariant NullToZero(const QVariant& value) {
   if (value.isNull() || !value.isValid()) {
     return 0;

@@ -29,6 +29,10 @@ enum class ColumnType : int {
 QString NzText(const QVariant& value, const QString& fallback = {});
 // The amount when the value is a number or a numeric text (under the regional settings), else 0.
 Money NzCurrency(const QVariant& value, const RegionalSettings& regional = RegionalSettings());
+// True when the value reads as a number that no amount can hold (infinite, not a number, or
+// beyond the currency range): a damaged store value, which NzCurrency would silently take for 0.
+bool IsBeyondCurrencyRange(const QVariant& value,
+                           const RegionalSettings& regional = RegionalSettings());
 QVariant NullToZero(const QVariant& value);
 // `a` when b < a, else `b` (numbers compare as numbers, anything else as text).
 QVariant MaxValue(const QVariant& a, const QVariant& b);

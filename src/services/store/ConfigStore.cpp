@@ -5,7 +5,12 @@
 #include "services/store/TextKeyMatch.h"
 #include "services/store/TransactionGuard.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSqlDatabase>
+
+#include <utility>
+#include <vector>
 
 namespace services {
 
@@ -83,7 +88,111 @@ std::expected<QString, QString> insertConfigRow(const StoreConnection& connectio
   return value;
 }
 
+struct KeptRow {
+  QString group;
+  QString variable;
+  QString value;
+};
+
+// The rows kept for each deferring connection, by connection name.
+struct DeferredRows {
+  QMutex mutex;
+  QHash<QString, std::vector<KeptRow>> byConnection;
+};
+
+DeferredRows& Deferred() {
+  static DeferredRows deferred;
+  return deferred;
+}
+
+bool SameSetting(const KeptRow& row, const QString& group, const QString& variable) {
+  return SameTextKey(row.group, group) && SameTextKey(row.variable, variable);
+}
+
+// The kept value of the pair; nullopt when the connection does not defer. A first read of a
+// missing pair keeps it with its default.
+std::optional<QString> KeepMissingRow(const StoreConnection& connection, const QString& group,
+                                      const QString& variable) {
+  DeferredRows& deferred = Deferred();
+  const QMutexLocker lock(&deferred.mutex);
+  const auto found = deferred.byConnection.find(connection.name());
+  if (found == deferred.byConnection.end()) {
+    return std::nullopt;
+  }
+  for (const KeptRow& row : *found) {
+    if (SameSetting(row, group, variable)) {
+      return row.value;
+    }
+  }
+  const QString value = defaultFor(group, variable);
+  found->push_back({group, variable, value});
+  return value;
+}
+
+std::vector<KeptRow> TakeKeptRows(const StoreConnection& connection) {
+  DeferredRows& deferred = Deferred();
+  const QMutexLocker lock(&deferred.mutex);
+  const auto found = deferred.byConnection.find(connection.name());
+  if (found == deferred.byConnection.end()) {
+    return {};
+  }
+  return std::exchange(*found, {});
+}
+
+void ForgetKeptRow(const StoreConnection& connection, const QString& group,
+                   const QString& variable) {
+  DeferredRows& deferred = Deferred();
+  const QMutexLocker lock(&deferred.mutex);
+  const auto found = deferred.byConnection.find(connection.name());
+  if (found != deferred.byConnection.end()) {
+    std::erase_if(*found, [&](const KeptRow& row) { return SameSetting(row, group, variable); });
+  }
+}
+
 } // namespace
+
+void DeferNewConfigRows(const StoreConnection& connection) {
+  DeferredRows& deferred = Deferred();
+  const QMutexLocker lock(&deferred.mutex);
+  if (!deferred.byConnection.contains(connection.name())) {
+    deferred.byConnection.insert(connection.name(), {});
+  }
+}
+
+std::expected<void, QString> WriteDeferredConfigRows(const StoreConnection& connection) {
+  for (const KeptRow& row : TakeKeptRows(connection)) {
+    // Another terminal may have added the row since it was read: it counts, and is not doubled.
+    const auto stored = selectConfigRow(connection, row.group, row.variable);
+    if (!stored) {
+      return std::unexpected(stored.error());
+    }
+    if (!stored->found) {
+      if (const auto added = insertConfigRow(connection, row.group, row.variable, row.value);
+          !added) {
+        return std::unexpected(added.error());
+      }
+    }
+  }
+  return {};
+}
+
+void FlushDeferredConfigRows(const StoreConnection& connection) {
+  DeferredRows& deferred = Deferred();
+  bool anyKept = false;
+  {
+    const QMutexLocker lock(&deferred.mutex);
+    const auto found = deferred.byConnection.find(connection.name());
+    anyKept = found != deferred.byConnection.end() && !found->empty();
+  }
+  if (anyKept) {
+    TransactionGuard transaction(connection, TransactionGuard::Mode::Write);
+    if (transaction.isActive() && WriteDeferredConfigRows(connection)) {
+      transaction.commit();
+    }
+  }
+  const QMutexLocker lock(&deferred.mutex);
+  deferred.byConnection.remove(connection.name());
+}
 
 std::expected<QString, QString> ReadConfigValue(const StoreConnection& connection,
                                                 const QString& group, const QString& variable) {
@@ -91,9 +200,12 @@ std::expected<QString, QString> ReadConfigValue(const StoreConnection& connectio
   if (const auto row = selectConfigRow(connection, group, variable); !row || row->found) {
     return row ? std::expected<QString, QString>(row->value) : std::unexpected(row.error());
   }
+  if (const auto kept = KeepMissingRow(connection, group, variable)) {
+    return *kept;
+  }
   // Looking for the row again and adding it is one write: another program must not add the same
-  // row in between.
-  TransactionGuard transaction(connection);
+  // row in between, so the write lock is taken first.
+  TransactionGuard transaction(connection, TransactionGuard::Mode::Write);
   const auto row = selectConfigRow(connection, group, variable);
   if (!row) {
     return std::unexpected(row.error());
@@ -128,7 +240,11 @@ QString GetConfigVar(const StoreConnection& connection, const QString& group,
 
 void SetConfigValue(const StoreConnection& connection, const QString& group,
                     const QString& variable, const QString& value) {
-  TransactionGuard transaction(connection);
+  ForgetKeptRow(connection, group, variable); // written here with its value
+  TransactionGuard transaction(connection, TransactionGuard::Mode::Write);
+  if (!transaction.isActive() || !WriteDeferredConfigRows(connection)) {
+    return;
+  }
   const auto row = selectConfigRow(connection, group, variable);
   if (!row) {
     return;
@@ -143,9 +259,9 @@ void SetConfigValue(const StoreConnection& connection, const QString& group,
                   {value.isNull() ? QStringLiteral("") : value, row->group, row->variable})
                   .has_value();
   }
-  if (written && transaction.isActive()) {
-    transaction.commit();
-  }
+  // A refused write changed nothing; the kept rows written before it still count.
+  (void)written;
+  transaction.commit();
 }
 
 std::optional<QString> AddConfigDefault(const StoreConnection& connection, const QString& group,

@@ -32,6 +32,20 @@ std::optional<QString> AddConfigDefault(const StoreConnection& connection, const
                                         const QString& variable,
                                         const std::optional<QString>& defaultValue = {});
 
+// Settings rows a run adds, written together. A run reads dozens of settings and, on a shop that
+// has never run the tool, nearly every one is missing: a transaction for each new row would sync
+// the disk hundreds of times. Once deferral is on for a connection, a missing row read is returned
+// with its default at once and kept; the kept rows are written by the next settings write on that
+// connection, by WriteDeferredConfigRows inside the caller's own write transaction, or at the
+// latest by FlushDeferredConfigRows when the store closes. A row another program added in between
+// is not added again.
+void DeferNewConfigRows(const StoreConnection& connection);
+// Writes the kept rows of the connection; the caller holds a write transaction
+// (TransactionGuard::Mode::Write) and commits it. Nothing kept: nothing done.
+std::expected<void, QString> WriteDeferredConfigRows(const StoreConnection& connection);
+// Writes the kept rows in a transaction of their own and ends the deferral for the connection.
+void FlushDeferredConfigRows(const StoreConnection& connection);
+
 // The same procedures for a setting of the catalogue (services/store/SettingsCatalogue.h).
 std::expected<QString, QString> ReadConfigValue(const StoreConnection& connection,
                                                 const Setting& setting);

@@ -1,5 +1,6 @@
 #include "services/store/Store.h"
 
+#include "services/store/ConfigStore.h"
 #include "services/store/StoreOpener.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@ Store::~Store() {
 void Store::close() {
   for (StoreConnection* connection : {&m_principal, &m_data, &m_profile, &m_master}) {
     if (!connection->name().isEmpty()) {
+      FlushDeferredConfigRows(*connection);
       CloseConnection(connection->name());
     }
     *connection = StoreConnection();
@@ -79,6 +81,14 @@ std::expected<void, StoreError> Store::open(const ConnectionSettings& settings,
     *step.target = *opened;
   }
   return {};
+}
+
+void Store::deferNewSettings() const {
+  for (const StoreConnection* connection : {&m_principal, &m_data, &m_profile, &m_master}) {
+    if (!connection->name().isEmpty()) {
+      DeferNewConfigRows(*connection);
+    }
+  }
 }
 
 } // namespace services

@@ -24,7 +24,11 @@ class Store {
   // returned. The profile and migration stores are always embedded files.
   std::expected<void, StoreError> open(const ConnectionSettings& settings,
                                        const StoreFolders& folders);
+  // Writes the settings rows kept for the run and closes the connections.
   void close();
+  // From now on the settings rows the run's reads add are kept and written together (see
+  // DeferNewConfigRows), at the latest when the store closes.
+  void deferNewSettings() const;
 
   const StoreConnection& principal() const { return m_principal; }
   const StoreConnection& data() const { return m_data; }

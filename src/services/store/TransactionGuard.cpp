@@ -2,14 +2,24 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace services {
 
-TransactionGuard::TransactionGuard(const StoreConnection& connection)
+TransactionGuard::TransactionGuard(const StoreConnection& connection, Mode mode)
     : m_connectionName(connection.name()) {
   QSqlDatabase db = connection.database();
   if (!db.isOpen()) {
     m_beginError = QStringLiteral("la base de datos no está abierta");
+    return;
+  }
+  if (mode == Mode::Write && connection.dialect().engine() == Engine::Sqlite) {
+    // The driver's commit and rollback end any transaction, whoever began it.
+    QSqlQuery begin(db);
+    m_active = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!m_active) {
+      m_beginError = begin.lastError().text();
+    }
     return;
   }
   m_active = db.transaction();

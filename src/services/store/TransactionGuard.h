@@ -13,7 +13,14 @@ namespace services {
 // return or a failed statement never leaves half a write in the shop's store.
 class TransactionGuard {
  public:
-  explicit TransactionGuard(const StoreConnection& connection);
+  // Read: the store takes the write lock at the first write, as usual. Write: the lock is taken
+  // when the transaction begins. A transaction that reads before it writes needs Write on the
+  // embedded store: there a reader that later asks for the lock while another program writes is
+  // refused at once (waiting could deadlock), whereas a lock asked for at the beginning waits the
+  // connection's busy time like every other write.
+  enum class Mode { Read, Write };
+
+  explicit TransactionGuard(const StoreConnection& connection, Mode mode = Mode::Read);
   ~TransactionGuard();
   TransactionGuard(const TransactionGuard&) = delete;
   TransactionGuard& operator=(const TransactionGuard&) = delete;
