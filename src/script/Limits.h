@@ -11,6 +11,8 @@ struct Limits {
   int maxCallDepth = 200;
   std::int64_t maxStringLength = 8 * 1024 * 1024; // UTF-16 code units
   std::int64_t maxArrayElements = 1'000'000;
+  // Every text and array the script keeps at once, together.
+  std::int64_t maxMemoryBytes = 256 * 1024 * 1024;
 };
 
 } // namespace script
