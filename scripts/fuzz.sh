@@ -27,9 +27,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:symbolize=1"
 declare -A projects=(
   [script]="script_fuzzer"
   [services]="connection_settings_fuzzer profile_fuzzer money_fuzzer"
+  [layout]="layout_values_fuzzer"
 )
 
-for project in script services; do
+for project in script services layout; do
   build="${repo}/build-fuzz/${project}"
   cmake -S "${repo}/fuzz/${project}" -B "${build}" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="${cxx}" >/dev/null
