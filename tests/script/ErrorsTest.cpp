@@ -116,7 +116,7 @@ TEST(ErrorsTest, RunawayLoopsStop) {
 
 TEST(ErrorsTest, DefaultStatementLimitStopsAnInfiniteLoop) {
   Engine engine = makeEngine();
-  ASSERT_EQ(engine.limits().maxStatements, 10'000'000);
+  ASSERT_EQ(engine.limits().maxStatements, 2'000'000);
   const auto result = engine.addCode(QStringLiteral("Do\r\nLoop"));
   ASSERT_FALSE(result.has_value());
   EXPECT_EQ(result.error().number, 7000);
