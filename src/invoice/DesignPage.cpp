@@ -8,6 +8,7 @@ namespace {
 
 constexpr double DesignFontSize = 8.25;
 constexpr double TitleFontSize = 12;
+constexpr double SellerFontSize = 7;
 
 struct Box {
   int left;
@@ -94,9 +95,12 @@ void AddClientAndCompanyBlocks(PageModel& page) {
               QStringLiteral("..."));
   }
   // The seller who made the sale: code, then name, on one line under the company block, where
-  // neither lies over the other or over the company's caption.
-  AddLabel(page, QStringLiteral("lblCodigoVendedor"), {6360, 1770, 480, 210});
-  AddLabel(page, QStringLiteral("lblNombreVendedor"), {6855, 1770, 3345, 210});
+  // neither lies over the other or over the company's caption; in a smaller type, which the narrow
+  // line between the company block and the grid holds.
+  AddLabel(page, QStringLiteral("lblCodigoVendedor"), {6360, 1755, 480, 225});
+  AddLabel(page, QStringLiteral("lblNombreVendedor"), {6855, 1755, 3345, 225});
+  page.at(QStringLiteral("lblCodigoVendedor")).font.size = SellerFontSize;
+  page.at(QStringLiteral("lblNombreVendedor")).font.size = SellerFontSize;
   // Shown by the load only for a Portuguese live sale or the account/table line.
   AddLabel(page, QStringLiteral("lblOriginalDuplicado"), {840, 780, 2760, 195});
   page.at(QStringLiteral("lblOriginalDuplicado")).visible = false;
