@@ -28,9 +28,10 @@ declare -A projects=(
   [script]="script_fuzzer"
   [services]="connection_settings_fuzzer profile_fuzzer money_fuzzer"
   [invoice]="text_fitting_fuzzer"
+  [layout]="layout_values_fuzzer"
 )
 
-for project in script services invoice; do
+for project in script services invoice layout; do
   build="${repo}/build-fuzz/${project}"
   cmake -S "${repo}/fuzz/${project}" -B "${build}" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="${cxx}" >/dev/null

@@ -8,6 +8,7 @@ namespace {
 
 constexpr double DesignFontSize = 8.25;
 constexpr double TitleFontSize = 12;
+constexpr double SellerFontSize = 7;
 
 struct Box {
   int left;
@@ -93,8 +94,13 @@ void AddClientAndCompanyBlocks(PageModel& page) {
     AddButton(page, Member("cmdConsultaVendedor", row), {10200, BlockRowTops[row], 295, 315},
               QStringLiteral("..."));
   }
-  AddLabel(page, QStringLiteral("lblCodigoVendedor"), {8520, 0, 1455, 255});
-  AddLabel(page, QStringLiteral("lblNombreVendedor"), {8520, 120, 1455, 255});
+  // The seller who made the sale: code, then name, on one line under the company block, where
+  // neither lies over the other or over the company's caption; in a smaller type, which the narrow
+  // line between the company block and the grid holds.
+  AddLabel(page, QStringLiteral("lblCodigoVendedor"), {6360, 1755, 480, 225});
+  AddLabel(page, QStringLiteral("lblNombreVendedor"), {6855, 1755, 3345, 225});
+  page.at(QStringLiteral("lblCodigoVendedor")).font.size = SellerFontSize;
+  page.at(QStringLiteral("lblNombreVendedor")).font.size = SellerFontSize;
   // Shown by the load only for a Portuguese live sale or the account/table line.
   AddLabel(page, QStringLiteral("lblOriginalDuplicado"), {840, 780, 2760, 195});
   page.at(QStringLiteral("lblOriginalDuplicado")).visible = false;
@@ -184,8 +190,10 @@ void AddFoot(PageModel& page) {
     top += 480;
   }
   AddLabel(page, QStringLiteral("lblFirma"), {120, 6120, 3720, 300});
+  // The TicketBAI QR: the room left of the page and carried-forward captions, down to the page's
+  // foot. A larger picture is shown smaller, never over its neighbours.
   page.add(
-      MakeElement(QStringLiteral("picBitmapQR"), ElementKind::Picture, {240, 6360, 2055, 1095}));
+      MakeElement(QStringLiteral("picBitmapQR"), ElementKind::Picture, {240, 6360, 1425, 1395}));
   // The print job shows the logo box once it holds a picture.
   page.add(MakeElement(QStringLiteral("picLogo"), ElementKind::Picture, {0, 0, 10815, 5175}))
       .visible = false;

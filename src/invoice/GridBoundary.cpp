@@ -19,7 +19,8 @@ QStringList HeaderBlock(bool portugueseMode) {
       names << ArrayElementName(QLatin1String(array), row);
     }
   }
-  names << QStringLiteral("txtCodigo") << QStringLiteral("txtFecha") << QStringLiteral("txtHora");
+  names << QStringLiteral("txtCodigo") << QStringLiteral("txtFecha") << QStringLiteral("txtHora")
+        << QStringLiteral("lblCodigoVendedor") << QStringLiteral("lblNombreVendedor");
   if (portugueseMode) {
     names << QStringLiteral("lblOriginalDuplicado");
   }

@@ -187,15 +187,43 @@ void InvoiceWindow::refreshButton(const PageButton& button) {
     button.widget->hide();
     return;
   }
-  QRect area = toWindow(element->left, element->top, element->width, element->height);
-  area.setWidth(std::max(area.width(), TouchSize));
-  area.setHeight(std::max(area.height(), TouchSize));
-  button.widget->setGeometry(area);
+  button.widget->setGeometry(touchArea(*element));
   QFont font = ToQFont(element->font, m_scale);
   font.setPixelSize(std::max(font.pixelSize(), MinimumButtonTextPixels));
   button.widget->setFont(font);
   button.widget->setText(element->text);
   button.widget->setVisible(element->visible);
+}
+
+QRect InvoiceWindow::touchArea(const PageElement& element) const {
+  const QRect area = toWindow(element.left, element.top, element.width, element.height);
+  const PageModel& page = m_controller.page();
+  std::vector<QRect> others;
+  if (page.grid().visible) {
+    const LinesGrid& grid = page.grid();
+    others.push_back(toWindow(grid.left, grid.top, grid.width, grid.height));
+  }
+  for (const PageElement& other : page.elements()) {
+    if (&other != &element && other.visible && !other.isLine() &&
+        (other.kind != ElementKind::Label || !other.text.trimmed().isEmpty())) {
+      others.push_back(toWindow(other.left, other.top, other.width, other.height));
+    }
+  }
+  const auto clear = [&others, &area](const QRect& grown) {
+    return std::ranges::none_of(others, [&](const QRect& other) {
+      return grown.intersects(other) && !area.intersects(other);
+    });
+  };
+  const int width = std::max(area.width(), TouchSize);
+  const int height = std::max(area.height(), TouchSize);
+  for (const QSize size :
+       {QSize(width, height), QSize(area.width(), height), QSize(width, area.height())}) {
+    const QRect grown(area.topLeft(), size);
+    if (clear(grown) && rect().contains(grown)) {
+      return grown;
+    }
+  }
+  return area;
 }
 
 void InvoiceWindow::paintEvent(QPaintEvent*) {

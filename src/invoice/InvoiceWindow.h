@@ -56,6 +56,9 @@ class InvoiceWindow : public QDialog {
   void refresh();
   void refreshClientBox(int row);
   void refreshButton(const PageButton& button);
+  // The element's area grown towards a finger's size as far as it stays clear of everything else
+  // shown on the page.
+  QRect touchArea(const PageElement& element) const;
   void paintCurrentRow(QPainter& painter) const;
 
   InvoiceController& m_controller;

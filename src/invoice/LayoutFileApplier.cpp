@@ -2,8 +2,7 @@
 
 #include "invoice/LayoutFileValues.h"
 
-#include "script/Engine.h"
-
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -35,9 +34,17 @@ Applied setTwips(int& target, const QString& text, const QLocale& locale, bool a
   return {};
 }
 
-Applied setVisible(PageElement& element, const QString& text, const QLocale&) {
-  element.visible = LayoutTruth(text);
+Applied setTruth(bool& target, const QString& text, const QLocale& locale) {
+  const auto truth = LayoutTruth(text, locale);
+  if (!truth) {
+    return std::unexpected(truth.error());
+  }
+  target = *truth;
   return {};
+}
+
+Applied setVisible(PageElement& element, const QString& text, const QLocale& locale) {
+  return setTruth(element.visible, text, locale);
 }
 
 Applied setCaption(PageElement& element, const QString& text, const QLocale&) {
@@ -66,16 +73,17 @@ Applied setFontSize(PageElement& element, const QString& text, const QLocale& lo
 }
 
 // The weight follows, since painting reads the weight and it wins over the bold flag.
-Applied setFontBold(PageElement& element, const QString& text, const QLocale&) {
-  element.font.bold = LayoutTruth(text);
+Applied setFontBold(PageElement& element, const QString& text, const QLocale& locale) {
+  if (auto set = setTruth(element.font.bold, text, locale); !set) {
+    return set;
+  }
   element.font.weight = element.font.bold ? 700 : 400;
   return {};
 }
 
 template <bool FontSpec::*Field>
-Applied setFontFlag(PageElement& element, const QString& text, const QLocale&) {
-  element.font.*Field = LayoutTruth(text);
-  return {};
+Applied setFontFlag(PageElement& element, const QString& text, const QLocale& locale) {
+  return setTruth(element.font.*Field, text, locale);
 }
 
 Applied setForeColor(PageElement& element, const QString& text, const QLocale& locale) {
@@ -162,9 +170,9 @@ QString variableName(const LayoutTarget& target, const char* word) {
 
 } // namespace
 
-LayoutFileApplier::LayoutFileApplier(PageModel& page, script::Engine& engine, const QString& code,
+LayoutFileApplier::LayoutFileApplier(PageModel& page, Reader read, const QString& code,
                                      QString fileName, QLocale locale)
-    : m_page(page), m_engine(engine), m_mentioned(mentionedWords(code)),
+    : m_page(page), m_read(std::move(read)), m_mentioned(mentionedWords(code)),
       m_mentionedElements(mentionedElements(m_mentioned)), m_fileName(std::move(fileName)),
       m_locale(std::move(locale)) {}
 
@@ -177,19 +185,7 @@ std::expected<QString, LayoutFileError> LayoutFileApplier::read(const QString& v
   if (!m_mentioned.contains(variable.toLower())) {
     return QString();
   }
-  const auto value = m_engine.evaluate(variable);
-  if (!value) {
-    const script::Error& error = value.error();
-    return std::unexpected(LayoutFileError{m_fileName, error.line,
-                                           QStringLiteral("al leer %1, error %2: %3")
-                                               .arg(variable)
-                                               .arg(error.number)
-                                               .arg(error.description)});
-  }
-  if (value->isArray()) {
-    return std::unexpected(valueFault(variable, QStringLiteral("es una lista, no un valor")));
-  }
-  return value->toText(m_locale);
+  return m_read(variable);
 }
 
 LayoutFileApplier::Result
@@ -257,9 +253,34 @@ LayoutFileApplier::Result LayoutFileApplier::applyGridBox() {
     if (text->isEmpty()) {
       continue;
     }
+    const int before = grid.*word.field;
     if (const auto set = setTwips(grid.*word.field, *text, m_locale, word.allowNegative); !set) {
       return std::unexpected(valueFault(variable, set.error()));
     }
+    if (const QString fault = gridFault(grid); !fault.isEmpty()) {
+      grid.*word.field = before;
+      return std::unexpected(valueFault(variable, QStringLiteral("«%1» %2").arg(*text, fault)));
+    }
+  }
+  return {};
+}
+
+QString LayoutFileApplier::gridFault(const LinesGrid& grid) const {
+  if (grid.visibleRows() < 1) {
+    return QStringLiteral("deja la cuadrícula de líneas sin sitio para ninguna fila");
+  }
+  // The page ends where its panel does, or lower when the paper's layout moved its foot down.
+  int pageBottom = m_page.panelHeight;
+  for (const PageElement& element : m_page.elements()) {
+    if (element.kind != ElementKind::Line) {
+      pageBottom = std::max(pageBottom, element.top + element.height);
+    }
+  }
+  const int firstRowTop = grid.top + grid.headerHeight();
+  const bool rowOnPage = firstRowTop >= 0 && firstRowTop + grid.rowHeight <= pageBottom;
+  const bool columnsOnPage = grid.left < m_page.panelWidth && grid.right() > 0;
+  if (!rowOnPage || !columnsOnPage) {
+    return QStringLiteral("deja la cuadrícula de líneas fuera de la página");
   }
   return {};
 }

@@ -9,28 +9,28 @@
 #include <QString>
 
 #include <expected>
+#include <functional>
 #include <vector>
-
-namespace script {
-class Engine;
-}
 
 namespace invoice {
 
-// Reads back the variables of one layout file that has run in `engine` and writes each non-empty
-// one onto the page. Every step stops at the first value that fails, leaving what it applied.
+// Reads back the variables of one layout file that has run and writes each non-empty one onto
+// the page. Every step stops at the first value that fails, leaving what it applied.
 class LayoutFileApplier {
  public:
   using Result = std::expected<void, LayoutFileError>;
+  // The text of a variable of the file; empty when the file leaves it unset.
+  using Reader = std::function<std::expected<QString, LayoutFileError>(const QString& variable)>;
 
-  // `code` is the file's text, already run in `engine`.
-  LayoutFileApplier(PageModel& page, script::Engine& engine, const QString& code, QString fileName,
+  // `code` is the file's text, already run; `read` gives its variables' values.
+  LayoutFileApplier(PageModel& page, Reader read, const QString& code, QString fileName,
                     QLocale locale);
 
   // The thirteen property words of each target, in order: Visible, Caption, Top, Left, Height,
   // Width, FontName, FontSize, FontBold, FontUnderline, FontItalic, ForeColor, BorderStyle.
   Result applyElements(const std::vector<LayoutTarget>& targets);
-  // dbg_Top, dbg_Left, dbg_Height.
+  // dbg_Top, dbg_Left, dbg_Height. A value that would leave the grid no row on the page is
+  // refused: the lines it hides would never be printed.
   Result applyGridBox();
   // A detail file always asks for the first separator style, unless dbg_LineasSeparadoras says
   // otherwise.
@@ -41,6 +41,8 @@ class LayoutFileApplier {
  private:
   // The variable's value as text; empty when the file leaves it unset.
   std::expected<QString, LayoutFileError> read(const QString& variable);
+  // Why `grid` shows no line on the page, or empty when it shows at least one.
+  QString gridFault(const LinesGrid& grid) const;
   Result applyElement(const LayoutTarget& target);
   Result applyFreeLine(const LayoutTarget& target);
   // Each word of `words` in order: evaluate target_word and, when not empty, set it.
@@ -49,7 +51,7 @@ class LayoutFileApplier {
   LayoutFileError valueFault(const QString& variable, const QString& reason) const;
 
   PageModel& m_page;
-  script::Engine& m_engine;
+  Reader m_read;
   // Every word of the file, lower-cased: a variable the file never names cannot hold a value, so
   // most of the hundreds of names a printing asks for are answered without the interpreter.
   QSet<QString> m_mentioned;

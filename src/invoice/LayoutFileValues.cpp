@@ -37,8 +37,15 @@ std::expected<double, QString> radixNumber(const QString& text, int base) {
 
 } // namespace
 
-bool LayoutTruth(const QString& text) {
-  return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+std::expected<bool, QString> LayoutTruth(const QString& text, const QLocale& locale) {
+  if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+    return true;
+  }
+  if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ||
+      LayoutNumber(text, locale).has_value()) {
+    return false;
+  }
+  return std::unexpected(QStringLiteral("«%1» no es True ni False").arg(text));
 }
 
 std::expected<double, QString> LayoutNumber(const QString& text, const QLocale& locale) {

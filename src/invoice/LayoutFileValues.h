@@ -12,9 +12,10 @@ namespace invoice {
 // the shop's locale, so numbers are read back in the same locale. A conversion that fails gives
 // the reason, in the shop's language; the caller stops the file there.
 
-// True exactly for "true" in any case, which is how a script's True prints; any other text is
-// false, so a shop's "yes" hides the element rather than stopping the file.
-bool LayoutTruth(const QString& text);
+// "True" and "False" in any case, which is how a script's booleans print; a number, which a
+// script's truth tests accept, is false unless it reads "true". Any other text is a mistake the
+// shop should hear of, not a guess.
+std::expected<bool, QString> LayoutTruth(const QString& text, const QLocale& locale);
 
 // A number: decimal in the locale, or a whole number written "&H..." (hexadecimal) or "&O..."
 // (octal) as the shop's scripts write colours.

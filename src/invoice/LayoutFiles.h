@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <expected>
+#include <vector>
 
 namespace services {
 class Clock;
@@ -31,10 +32,12 @@ struct LayoutFileOptions {
   const services::Clock* clock = nullptr;
 };
 
+class LayoutFileRun;
+
 // Runs one layout file of `applicationFolder` (its name found without regard to case) and
-// applies its values to the page. A missing file changes nothing. A file that fails to compile,
-// to run, to be read back or whose value does not fit its property stops at that point and keeps
-// what it had applied.
+// applies its values to the page. A missing file changes nothing. A file that is not a regular
+// file, cannot be read, or fails to compile or to run applies nothing; one whose value cannot be
+// read back or does not fit its property stops at that value and keeps what it had applied.
 std::expected<void, LayoutFileError> ApplyLayoutFile(PageModel& page,
                                                      const QString& applicationFolder,
                                                      LayoutFile file,
@@ -45,5 +48,27 @@ std::expected<void, LayoutFileError> ApplyLayoutFile(PageModel& page,
 // file still runs.
 void ApplyLayoutFiles(PageModel& page, const QString& applicationFolder,
                       const LayoutFileOptions& options = {});
+
+// The three files for every sheet of one print job. Each file runs once, at the first sheet, and
+// every later sheet gets the values it gave then: the values cannot differ from sheet to sheet,
+// and a slow file would otherwise cost its time once a sheet. A failing file is reported once;
+// what it applied before its fault is applied again on each sheet, as on the first.
+class JobLayoutFiles {
+ public:
+  explicit JobLayoutFiles(QString applicationFolder, LayoutFileOptions options = {});
+  ~JobLayoutFiles();
+  JobLayoutFiles(const JobLayoutFiles&) = delete;
+  JobLayoutFiles& operator=(const JobLayoutFiles&) = delete;
+
+  void apply(PageModel& page);
+
+ private:
+  void start(PageModel& page);
+
+  QString m_applicationFolder;
+  LayoutFileOptions m_options;
+  bool m_started = false;
+  std::vector<LayoutFileRun> m_runs;
+};
 
 } // namespace invoice

@@ -3,6 +3,8 @@
 #include "invoice/PageModel.h"
 #include "services/RunSettings.h"
 
+#include <algorithm>
+
 namespace invoice {
 
 namespace {
@@ -83,7 +85,8 @@ void StackButtonsForTicketBai(PageModel& page) {
   }
   PageElement& print = page.at(QStringLiteral("cmdImprimir"));
   print.top = TicketBaiPrintTop;
-  print.width = print.width * 2 / 3;
+  // Stacked beside the grid, the buttons end before its first column.
+  print.width = std::min(print.width * 2 / 3, page.grid().left - ControlGap - print.left);
   SetVisible(page, QStringLiteral("cmdImprimirT"), false);
   PageElement& close = page.at(QStringLiteral("cmdCerrar"));
   close.top = TicketBaiCloseTop;

@@ -7,6 +7,8 @@
 #include "invoice/PrinterPicker.h"
 #include "invoice/Sale.h"
 
+#include <memory>
+
 namespace invoice {
 
 PrintJobPrinting::PrintJobPrinting(const InvoiceEnvironment& environment, QString workFolder,
@@ -31,7 +33,9 @@ PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
       [portuguese](const QString& text) { return TraducirTexto(text, portuguese); },
       *m_conversion,
       *m_picker,
-      [applicationFolder](PageModel& laidOut) { ApplyLayoutFiles(laidOut, applicationFolder); },
+      [layoutFiles = std::make_shared<JobLayoutFiles>(applicationFolder)](PageModel& laidOut) {
+        layoutFiles->apply(laidOut);
+      },
       {},
       {}};
   return PrintJob(page, sale.Codigo, context).run();

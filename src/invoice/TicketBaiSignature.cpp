@@ -13,6 +13,9 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QSize>
+
+#include <algorithm>
 
 namespace invoice {
 
@@ -64,9 +67,15 @@ bool TicketBaiSignature::loadQrPicture() {
     return true;
   }
   const int divisor = TicketBaiQrDivisor(m_settings.read(services::settings::TicketBaiQrSize));
+  // At the chosen size, but no larger than the room its box has on the page.
+  const QSize chosen(picture.width() * TwipsPerPixel / divisor,
+                     picture.height() * TwipsPerPixel / divisor);
+  const QSize room(std::max(1, qr.width), std::max(1, qr.height));
+  const QSize shown =
+      chosen.boundedTo(room) == chosen ? chosen : chosen.scaled(room, Qt::KeepAspectRatio);
   qr.picture = picture;
-  qr.width = picture.width() * TwipsPerPixel / divisor;
-  qr.height = picture.height() * TwipsPerPixel / divisor;
+  qr.width = shown.width();
+  qr.height = shown.height();
   qr.visible = true;
   return true;
 }

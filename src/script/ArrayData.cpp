@@ -2,6 +2,7 @@
 
 #include "script/ScriptError.h"
 
+#include <memory>
 #include <utility>
 
 namespace script {
@@ -9,6 +10,30 @@ namespace script {
 ArrayData::ArrayData(std::vector<std::int32_t> upperBounds) : m_upper(std::move(upperBounds)) {
   const std::int64_t count = elementCount(m_upper);
   m_values.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
+}
+
+namespace {
+
+void takeNestedArrays(std::vector<Value>& values, std::vector<std::shared_ptr<ArrayData>>& taken) {
+  for (Value& value : values) {
+    if (value.isArray()) {
+      taken.push_back(value.releaseArray());
+    }
+  }
+}
+
+} // namespace
+
+ArrayData::~ArrayData() {
+  std::vector<std::shared_ptr<ArrayData>> pending;
+  takeNestedArrays(m_values, pending);
+  while (!pending.empty()) {
+    std::shared_ptr<ArrayData> last = std::move(pending.back());
+    pending.pop_back();
+    if (last.use_count() == 1) {
+      takeNestedArrays(last->m_values, pending);
+    }
+  }
 }
 
 ArrayData ArrayData::fromValues(std::vector<Value> values) {

@@ -13,6 +13,13 @@ namespace script {
 class ArrayData {
  public:
   ArrayData() = default;
+  ArrayData(const ArrayData&) = default;
+  ArrayData(ArrayData&&) noexcept = default;
+  ArrayData& operator=(const ArrayData&) = default;
+  ArrayData& operator=(ArrayData&&) noexcept = default;
+  // Arrays held inside it are released one after another, not one call deeper each: a script can
+  // nest arrays thousands deep, more than the stack holds calls.
+  ~ArrayData();
   // An upper bound of -1 in a single dimension makes an empty array.
   explicit ArrayData(std::vector<std::int32_t> upperBounds);
   static ArrayData fromValues(std::vector<Value> values);

@@ -4,6 +4,7 @@
 #include "script/Builtins.h"
 #include "script/Coercion.h"
 #include "script/Lexer.h"
+#include "script/MemoryTally.h"
 #include "script/ScriptError.h"
 
 #include <algorithm>
@@ -48,23 +49,59 @@ void Interpreter::reset() {
   m_globalOrder.clear();
   m_procedures.clear();
   m_err = ErrState{};
+  m_countedBytes = 0;
+  m_newBytes = 0;
 }
 
-void Interpreter::checkStringLength(std::int64_t length) const {
+void Interpreter::checkStringLength(std::int64_t length) {
   if (length > m_limits.maxStringLength) {
     throw ScriptError::fatalLimit(
         errc::OutOfStringSpace,
         QStringLiteral("Out of string space: text longer than %1 characters")
             .arg(m_limits.maxStringLength));
   }
+  noteAllocation(length * static_cast<std::int64_t>(sizeof(QChar)));
 }
 
-void Interpreter::checkArrayElements(std::int64_t count) const {
+void Interpreter::checkArrayElements(std::int64_t count) {
   if (count < 0 || count > m_limits.maxArrayElements) {
     throw ScriptError::fatalLimit(errc::OutOfMemory,
                                   QStringLiteral("Out of memory: array larger than %1 elements")
                                       .arg(m_limits.maxArrayElements));
   }
+  noteAllocation(count * static_cast<std::int64_t>(sizeof(Value)));
+}
+
+// Counting every kept value at each new text would make a script quadratic; they are counted
+// only when what was kept plus what was made since could pass the budget, and then not again
+// before a further sixty-fourth of it was made, which is all the budget may be exceeded by.
+void Interpreter::noteAllocation(std::int64_t bytes) {
+  m_newBytes += bytes;
+  const std::int64_t budget = m_limits.maxMemoryBytes;
+  if (m_countedBytes + m_newBytes <= budget || m_newBytes < budget / 64) {
+    return;
+  }
+  m_countedBytes = keptBytes();
+  m_newBytes = 0;
+  if (m_countedBytes + bytes > budget) {
+    throw ScriptError::fatalLimit(
+        errc::OutOfMemory,
+        QStringLiteral("Out of memory: the script's texts and arrays take more than %1 MiB")
+            .arg(budget / (1024 * 1024)));
+  }
+}
+
+std::int64_t Interpreter::keptBytes() const {
+  MemoryTally tally;
+  for (const auto& [key, variable] : m_globals) {
+    tally.add(variable.value);
+  }
+  for (const Frame* active : m_frames) {
+    for (const auto& [key, variable] : active->locals) {
+      tally.add(variable.value);
+    }
+  }
+  return tally.bytes();
 }
 
 void Interpreter::beginRun() {

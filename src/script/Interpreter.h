@@ -42,9 +42,10 @@ class Interpreter {
   void setLimits(const Limits& limits) { m_limits = limits; }
   Operators operators() const { return Operators(m_locale); }
 
-  // Throw "Out of string space" / "Out of memory" past the configured limits.
-  void checkStringLength(std::int64_t length) const;
-  void checkArrayElements(std::int64_t count) const;
+  // Throw "Out of string space" / "Out of memory" past the configured limits, the memory budget
+  // over everything the script keeps included.
+  void checkStringLength(std::int64_t length);
+  void checkArrayElements(std::int64_t count);
 
  private:
   struct Variable {
@@ -90,6 +91,8 @@ class Interpreter {
   Frame& frame() { return *m_frames.back(); }
   void countStep();
   void checkStack() const;
+  void noteAllocation(std::int64_t bytes);
+  std::int64_t keptBytes() const;
 
   Flow execBlock(const Block& block);
   Flow execStatement(const Statement& statement);
@@ -146,6 +149,10 @@ class Interpreter {
   Clock m_clock;
   Limits m_limits;
   std::int64_t m_steps = 0;
+  // The memory the script kept when last counted, and what it has made since: together an upper
+  // bound of what it keeps now, so the values are only counted when that bound passes the budget.
+  std::int64_t m_countedBytes = 0;
+  std::int64_t m_newBytes = 0;
   int m_callDepth = 0;
   const char* m_stackBase = nullptr;
 };

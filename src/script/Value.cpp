@@ -150,6 +150,11 @@ ArrayData& Value::mutableArray() {
   return *m_array;
 }
 
+std::shared_ptr<ArrayData> Value::releaseArray() {
+  m_type = Type::Empty;
+  return std::move(m_array);
+}
+
 QString Value::toText(const QLocale& locale) const {
   switch (m_type) {
   case Type::Boolean:

@@ -66,6 +66,8 @@ class Value {
   const ArrayData& arrayData() const { return *m_array; }
   // Gives this value its own copy of the array before a write.
   ArrayData& mutableArray();
+  // Hands over the array this value holds and leaves the value Empty.
+  std::shared_ptr<ArrayData> releaseArray();
 
   // How the host shows the value: booleans True/False, Empty and Null as "",
   // numbers as VBScript prints them with the locale's decimal separator,

@@ -34,7 +34,7 @@ TEST(DesignPage, SampleElementsStandWhereTheFormPlacesThem) {
       {"lblSumaSigue(0)", ElementKind::Label, 1680, 7035, 2040, 315},
       {"txtDespedida3", ElementKind::TextBox, 10200, 3480, 495, 315},
       {"lblLibre(14)", ElementKind::Label, 10200, 7560, 1080, 315},
-      {"picBitmapQR", ElementKind::Picture, 240, 6360, 2055, 1095},
+      {"picBitmapQR", ElementKind::Picture, 240, 6360, 1425, 1395},
       {"Button2", ElementKind::Button, 120, 5520, 345, 555},
   };
   for (const Expected& sample : samples) {

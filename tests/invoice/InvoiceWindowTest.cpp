@@ -11,11 +11,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace invoice;
 using testing_support::InvoiceFixturePath;
@@ -109,6 +112,41 @@ TEST_F(InvoiceWindowTest, ClientBoxesTakeTypingOnlyWhenTheSaleMayBeChanged) {
             QStringLiteral("second version"));
   EXPECT_EQ(find<QPushButton>("cmdImprimir")->text(), QStringLiteral(">>>"));
   EXPECT_TRUE(find<QPushButton>("cmdImprimirT")->isVisible());
+}
+
+// On screen every button and box keeps clear of the others and of the grid, however small the
+// page is scaled, and the window fits the screen's free area.
+TEST_F(InvoiceWindowTest, NoControlLiesOverAnotherOrOverTheGridAndTheWindowFitsTheScreen) {
+  services::RunSettings archived;
+  archived.saleCode = QStringLiteral("300");
+  archived.archivedVersionMode = true;
+  archived.currentVersion = QStringLiteral("2");
+  for (const services::RunSettings& run : {LiveSale(), archived}) {
+    SCOPED_TRACE(run.saleCode.toStdString());
+    InvoiceWindow& invoice = open(run);
+    const LinesGrid& grid = controller->page().grid();
+    std::vector<std::pair<QString, QRect>> areas{
+        {QStringLiteral("dbg"), invoice.toWindow(grid.left, grid.top, grid.width, grid.height)}};
+    for (QWidget* child : invoice.findChildren<QWidget*>()) {
+      if (child->isVisible() && (qobject_cast<QPushButton*>(child) != nullptr ||
+                                 qobject_cast<QLineEdit*>(child) != nullptr)) {
+        areas.emplace_back(child->objectName(), child->geometry());
+      }
+    }
+    QStringList overlaps;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      if (!invoice.rect().contains(areas[i].second)) {
+        overlaps << areas[i].first + QStringLiteral(" / the window's edge");
+      }
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        if (areas[i].second.intersects(areas[j].second)) {
+          overlaps << areas[i].first + QStringLiteral(" / ") + areas[j].first;
+        }
+      }
+    }
+    EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(invoice.screen()->availableGeometry().contains(invoice.frameGeometry()));
+  }
 }
 
 TEST_F(InvoiceWindowTest, TheWindowShowsThePageWithTheTotalWhereTxtTotalStands) {

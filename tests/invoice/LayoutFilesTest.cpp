@@ -1,5 +1,7 @@
 #include "invoice/LayoutFiles.h"
 
+#include "services/Clock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace invoice;
 
@@ -101,7 +105,7 @@ struct PropertyCase {
 TEST_F(LayoutFilesTest, EveryPropertyWordConvertsItsValue) {
   const PropertyCase cases[] = {
       {"lbl_1_Visible = \"TRUE\"", [](const PageElement& e) { return e.visible; }, true},
-      {"lbl_1_Visible = \"yes\"", [](const PageElement& e) { return e.visible; }, false},
+      {"lbl_1_Visible = 0", [](const PageElement& e) { return e.visible; }, false},
       {"lbl_1_Visible = False", [](const PageElement& e) { return e.visible; }, false},
       {"lbl_1_Caption = \"Fatura \" & 7", [](const PageElement& e) { return e.text; },
        QStringLiteral("Fatura 7")},
@@ -272,8 +276,10 @@ TEST_F(LayoutFilesTest, ABrokenFileStopsItselfAndTheNextFilesStillRun) {
 // ones after it are not applied.
 TEST_F(LayoutFilesTest, AValueThatDoesNotFitStopsTheRestOfItsFile) {
   const char* const badValues[] = {
-      "lbl_1_Top = \"arriba\"",       "lbl_1_Width = -5",      "lbl_1_FontSize = 0",
-      "lbl_1_ForeColor = &H1000000&", "lbl_1_BorderStyle = 2", "lbl_1_Top = 1E+30",
+      "lbl_1_Top = \"arriba\"",   "lbl_1_Width = -5",
+      "lbl_1_FontSize = 0",       "lbl_1_ForeColor = &H1000000&",
+      "lbl_1_BorderStyle = 2",    "lbl_1_Top = 1E+30",
+      "lbl_1_FontBold = \"yes\"", "lbl_1_FontItalic = \"banana\"",
   };
   for (const char* bad : badValues) {
     SCOPED_TRACE(bad);
@@ -314,6 +320,118 @@ TEST_F(LayoutFilesTest, AnErrorWhileRunningOrReadingBackGivesItsLine) {
     EXPECT_EQ(element(QStringLiteral("lbl(1)")).text == QStringLiteral("Fatura"),
               test.captionApplied);
   }
+}
+
+// The grid may move and shrink, but not so far that no row of lines is left on the page: the
+// sheets would then print the continuation note and no line at all.
+TEST_F(LayoutFilesTest, AGridValueThatLeavesNoRowIsRefusedAndStopsTheFile) {
+  const LinesGrid before = smallPage().grid();
+  struct Case {
+    const char* code;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"dbg_Height = 300", true},
+      {"dbg_Height = 1", true},
+      {"dbg_Top = 14000", true},
+      {"dbg_Top = -900", true},
+      {"dbg_Left = 20000", true},
+      {"dbg_Left = -9500", true},
+      {"dbg_Height = 600", false}, // the header and one row
+      {"dbg_Top = 7000 : dbg_Height = 700", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.code);
+    m_page = smallPage();
+    write(LayoutFile::Detail,
+          QStringLiteral("%1\r\nLineLibre_0_Visible = True\r\n").arg(QString::fromUtf8(test.code)));
+    const auto applied = apply(LayoutFile::Detail);
+    const LinesGrid& grid = m_page.grid();
+    EXPECT_EQ(element(QStringLiteral("LineLibre(0)")).visible, !test.refused);
+    EXPECT_GE(grid.visibleRows(), 1);
+    if (test.refused) {
+      ASSERT_FALSE(applied.has_value());
+      EXPECT_TRUE(applied.error().message.startsWith(QStringLiteral("dbg_")));
+      EXPECT_EQ(QList<int>({grid.top, grid.left, grid.height}),
+                QList<int>({before.top, before.left, before.height}));
+    } else {
+      EXPECT_TRUE(applied.has_value());
+    }
+  }
+}
+
+// A truth value that is neither True nor False is a mistake to report, not a silent "hide".
+TEST_F(LayoutFilesTest, AVisibleThatIsNeitherTrueNorFalseIsReported) {
+  write(LayoutFile::Header, QStringLiteral("lbl_1_Visible = \"banana\"\r\n"
+                                           "lbl_1_Caption = \"Fatura\"\r\n"));
+  LogCapture log;
+  applyAll();
+  ASSERT_EQ(LogCapture::messages().size(), 1);
+  EXPECT_TRUE(LogCapture::messages().front().contains(QStringLiteral("lbl_1_Visible")))
+      << LogCapture::messages().front().toStdString();
+  EXPECT_TRUE(element(QStringLiteral("lbl(1)")).visible);
+  EXPECT_EQ(element(QStringLiteral("lbl(1)")).text, QStringLiteral("Venta"));
+}
+
+TEST_F(LayoutFilesTest, AnEntryThatIsNotARegularFileIsReportedNotRead) {
+  const QString path = m_folder.filePath(LayoutFileName(LayoutFile::Header));
+  for (const bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "pipe" : "folder");
+    QFile::remove(path);
+    QDir().rmdir(path);
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+      ASSERT_TRUE(QDir().mkdir(path));
+    }
+    LogCapture log;
+    applyAll(); // a pipe nobody writes to would block here if it were opened
+    ASSERT_EQ(LogCapture::messages().size(), 1);
+    EXPECT_TRUE(LogCapture::messages().front().contains(QStringLiteral("no es un fichero normal")))
+        << LogCapture::messages().front().toStdString();
+    EXPECT_EQ(element(QStringLiteral("lbl(1)")).text, QStringLiteral("Venta"));
+  }
+}
+
+// Counts the script's readings of the clock: one per run of a file that asks for the time.
+class CountingClock : public services::Clock {
+ public:
+  QDateTime now() const override {
+    ++m_reads;
+    return QDateTime(QDate(2026, 12, 11), QTime(10, 0));
+  }
+  int reads() const { return m_reads; }
+
+ private:
+  mutable int m_reads = 0;
+};
+
+TEST_F(LayoutFilesTest, AJobRunsEachFileOnceAndGivesEverySheetItsValues) {
+  write(LayoutFile::Header, QStringLiteral("t = Now\r\n"
+                                           "lbl_1_Caption = \"Fatura \" & Year(t)\r\n"
+                                           "lbl_1_Top = \"arriba\"\r\n"));
+  write(LayoutFile::Detail, QStringLiteral("t = Now\r\nx = 1 / 0\r\n"));
+  write(LayoutFile::Footer, QStringLiteral("t = Now\r\nlbl_14_Caption = \"Total\"\r\n"));
+  CountingClock clock;
+  LogCapture log;
+  JobLayoutFiles job(m_folder.path(), {.locale = m_locale, .clock = &clock});
+  int readsAtFirstSheet = 0;
+  for (int sheet = 0; sheet < 3; ++sheet) {
+    SCOPED_TRACE(sheet);
+    m_page = smallPage(); // each sheet starts from the laid-out page again
+    job.apply(m_page);
+    EXPECT_EQ(element(QStringLiteral("lbl(1)")).text, QStringLiteral("Fatura 2026"));
+    EXPECT_EQ(element(QStringLiteral("lbl(1)")).top, 200);
+    EXPECT_EQ(element(QStringLiteral("lbl(14)")).text, QStringLiteral("Total"));
+    if (sheet == 0) {
+      readsAtFirstSheet = clock.reads();
+      EXPECT_GT(readsAtFirstSheet, 0);
+    }
+  }
+  EXPECT_EQ(clock.reads(), readsAtFirstSheet); // no script ran after the first sheet
+  ASSERT_EQ(LogCapture::messages().size(), 2);
+  EXPECT_TRUE(LogCapture::messages().at(0).contains(QStringLiteral("A4A5personalizadaC.txt")));
+  EXPECT_TRUE(LogCapture::messages().at(1).contains(QStringLiteral("A4A5personalizadaD.txt")));
 }
 
 TEST_F(LayoutFilesTest, NoFilesLeaveThePageAsItWas) {

@@ -76,9 +76,10 @@ TEST(PageStates, TicketBaiStacksPrintAndCloseAndLocksTheClient) {
   ApplyButtonStates(page, run);
 
   EXPECT_EQ(El(page, "cmdImprimir").top, 3000);
-  EXPECT_EQ(El(page, "cmdImprimir").width, 870); // two thirds of 1305
+  // Two thirds of 1305 would reach over the grid's first column: they end before it.
+  EXPECT_EQ(El(page, "cmdImprimir").width, 600 - 15 - 120);
   EXPECT_EQ(El(page, "cmdCerrar").top, 3500);
-  EXPECT_EQ(El(page, "cmdCerrar").width, 870);
+  EXPECT_EQ(El(page, "cmdCerrar").width, 600 - 15 - 120);
   EXPECT_EQ(El(page, "cmdCerrar").font.size, 12);
   EXPECT_FALSE(El(page, "cmdImprimirT").visible);
   EXPECT_TRUE(El(page, "txtCliente(2)").locked);

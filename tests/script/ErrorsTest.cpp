@@ -116,7 +116,7 @@ TEST(ErrorsTest, RunawayLoopsStop) {
 
 TEST(ErrorsTest, DefaultStatementLimitStopsAnInfiniteLoop) {
   Engine engine = makeEngine();
-  ASSERT_EQ(engine.limits().maxStatements, 10'000'000);
+  ASSERT_EQ(engine.limits().maxStatements, 2'000'000);
   const auto result = engine.addCode(QStringLiteral("Do\r\nLoop"));
   ASSERT_FALSE(result.has_value());
   EXPECT_EQ(result.error().number, 7000);
@@ -144,6 +144,42 @@ TEST(ErrorsTest, SizeLimitsStopGrowth) {
   EXPECT_EQ(engine.addCode(QStringLiteral("Dim a(1000)")).error().number, 7);
   EXPECT_EQ(engine.addCode(QStringLiteral("ReDim a(10, 10, 10)")).error().number, 7);
   EXPECT_TRUE(engine.addCode(QStringLiteral("ReDim a(999)")).has_value());
+}
+
+// Every string and array the script keeps counts against one memory budget, so many texts each
+// under the length limit cannot add up to gigabytes; what is dropped or shared counts once.
+TEST(ErrorsTest, MemoryBudgetBoundsWhatTheScriptKeeps) {
+  struct Case {
+    const char* code;
+    int error; // 0: runs to the end
+  };
+  const Case cases[] = {
+      {"Dim a(300)\r\nFor i = 0 To 300\r\na(i) = String(10000, \"x\") & i\r\nNext", 7},
+      {"s = String(10000, \"x\")\r\nDim a(300)\r\nFor i = 0 To 300\r\na(i) = UCase(s)\r\nNext", 7},
+      {"On Error Resume Next\r\nDim a(300)\r\nFor i = 0 To 300\r\na(i) = Space(10000) & "
+       "i\r\nNext",
+       7},
+      {"For i = 0 To 3000\r\ns = String(10000, \"x\") & i\r\nNext", 0},
+      {"s = String(100000, \"x\")\r\nDim a(300)\r\nFor i = 0 To 300\r\na(i) = s\r\nNext", 0},
+      // Arrays held inside arrays are counted without following them one call deeper each.
+      {"a = Array(0)\r\nFor i = 1 To 100000\r\na = Array(a)\r\nNext", 7},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.code);
+    Engine engine = makeEngine();
+    Limits limits;
+    limits.maxMemoryBytes = 1024 * 1024;
+    engine.setLimits(limits);
+    const auto result = engine.addCode(QString::fromUtf8(test.code));
+    if (test.error == 0) {
+      EXPECT_TRUE(result.has_value()) << result.error().description.toStdString();
+    } else {
+      ASSERT_FALSE(result.has_value());
+      EXPECT_EQ(result.error().number, test.error);
+      EXPECT_TRUE(result.error().description.startsWith(QStringLiteral("Out of memory")));
+    }
+  }
+  EXPECT_EQ(Limits{}.maxMemoryBytes, 256 * 1024 * 1024);
 }
 
 TEST(ErrorsTest, DeepNestingIsASyntaxErrorNotACrash) {
