@@ -1,0 +1,297 @@
+#include "invoice/layout/LayoutFileApplier.h"
+
+#include "invoice/layout/LayoutFileValues.h"
+
+#include "script/Engine.h"
+
+#include <array>
+#include <limits>
+
+namespace invoice {
+
+namespace {
+
+using Applied = std::expected<void, QString>;
+using Setter = Applied (*)(PageElement&, const QString&, const QLocale&);
+
+struct PropertyWord {
+  const char* word;
+  Setter set;
+};
+
+constexpr qint64 LongMin = std::numeric_limits<qint32>::min();
+constexpr qint64 LongMax = std::numeric_limits<qint32>::max();
+constexpr int WidestLine = 8192; // the widest line width the counters' own system accepts
+
+const QString NoSellerWord = QStringLiteral("Sin texto vendedor");
+const QString SellerWord = QStringLiteral("Vendedor ");
+
+Applied setTwips(int& target, const QString& text, const QLocale& locale, bool allowNegative) {
+  const auto twips = LayoutTwips(text, locale, allowNegative);
+  if (!twips) {
+    return std::unexpected(twips.error());
+  }
+  target = *twips;
+  return {};
+}
+
+Applied setVisible(PageElement& element, const QString& text, const QLocale&) {
+  element.visible = LayoutTruth(text);
+  return {};
+}
+
+Applied setCaption(PageElement& element, const QString& text, const QLocale&) {
+  element.text = text;
+  return {};
+}
+
+// Positions may lie off the page; sizes cannot be negative.
+template <int PageElement::*Field, bool AllowNegative>
+Applied setGeometry(PageElement& element, const QString& text, const QLocale& locale) {
+  return setTwips(element.*Field, text, locale, AllowNegative);
+}
+
+Applied setFontName(PageElement& element, const QString& text, const QLocale&) {
+  element.font.name = text;
+  return {};
+}
+
+Applied setFontSize(PageElement& element, const QString& text, const QLocale& locale) {
+  const auto size = LayoutFontSize(text, locale);
+  if (!size) {
+    return std::unexpected(size.error());
+  }
+  element.font.size = *size;
+  return {};
+}
+
+// The weight follows, since painting reads the weight and it wins over the bold flag.
+Applied setFontBold(PageElement& element, const QString& text, const QLocale&) {
+  element.font.bold = LayoutTruth(text);
+  element.font.weight = element.font.bold ? 700 : 400;
+  return {};
+}
+
+template <bool FontSpec::*Field>
+Applied setFontFlag(PageElement& element, const QString& text, const QLocale&) {
+  element.font.*Field = LayoutTruth(text);
+  return {};
+}
+
+Applied setForeColor(PageElement& element, const QString& text, const QLocale& locale) {
+  const auto value = LayoutWholeNumber(text, locale, LongMin, LongMax);
+  if (!value) {
+    return std::unexpected(value.error());
+  }
+  const auto color = ColorFromWindowsValue(*value);
+  if (!color) {
+    return std::unexpected(color.error());
+  }
+  element.foreColor = *color;
+  return {};
+}
+
+// A whole-number property that takes only the values first to last.
+template <int PageElement::*Field, int First, int Last>
+Applied setChoice(PageElement& element, const QString& text, const QLocale& locale) {
+  const auto value = LayoutWholeNumber(text, locale, First, Last);
+  if (!value) {
+    return std::unexpected(value.error());
+  }
+  element.*Field = static_cast<int>(*value);
+  return {};
+}
+
+constexpr std::array<PropertyWord, 13> ElementWords{{
+    {"Visible", setVisible},
+    {"Caption", setCaption},
+    {"Top", setGeometry<&PageElement::top, true>},
+    {"Left", setGeometry<&PageElement::left, true>},
+    {"Height", setGeometry<&PageElement::height, false>},
+    {"Width", setGeometry<&PageElement::width, false>},
+    {"FontName", setFontName},
+    {"FontSize", setFontSize},
+    {"FontBold", setFontBold},
+    {"FontUnderline", setFontFlag<&FontSpec::underline>},
+    {"FontItalic", setFontFlag<&FontSpec::italic>},
+    {"ForeColor", setForeColor},
+    {"BorderStyle", setChoice<&PageElement::borderStyle, 0, 1>},
+}};
+
+constexpr std::array<PropertyWord, 6> LineWords{{
+    {"Visible", setVisible},
+    {"X1", setGeometry<&PageElement::x1, true>},
+    {"Y1", setGeometry<&PageElement::y1, true>},
+    {"X2", setGeometry<&PageElement::x2, true>},
+    {"Y2", setGeometry<&PageElement::y2, true>},
+    {"BorderWidth", setChoice<&PageElement::borderWidth, 1, WidestLine>},
+}};
+
+// The words of a script's text as the interpreter compares names: without regard to case.
+QSet<QString> mentionedWords(const QString& code) {
+  QSet<QString> words;
+  qsizetype start = -1;
+  for (qsizetype i = 0; i <= code.size(); ++i) {
+    const bool inWord =
+        i < code.size() && (code[i].isLetterOrNumber() || code[i] == QLatin1Char('_'));
+    if (inWord && start < 0) {
+      start = i;
+    } else if (!inWord && start >= 0) {
+      words.insert(code.mid(start, i - start).toLower());
+      start = -1;
+    }
+  }
+  return words;
+}
+
+// "lbl_1" of "lbl_1_top": the element part of each word that has one.
+QSet<QString> mentionedElements(const QSet<QString>& words) {
+  QSet<QString> elements;
+  for (const QString& word : words) {
+    const qsizetype underscore = word.lastIndexOf(QLatin1Char('_'));
+    if (underscore > 0) {
+      elements.insert(word.left(underscore));
+    }
+  }
+  return elements;
+}
+
+QString variableName(const LayoutTarget& target, const char* word) {
+  return target.variable + QLatin1Char('_') + QLatin1String(word);
+}
+
+} // namespace
+
+LayoutFileApplier::LayoutFileApplier(PageModel& page, script::Engine& engine, const QString& code,
+                                     QString fileName, QLocale locale)
+    : m_page(page), m_engine(engine), m_mentioned(mentionedWords(code)),
+      m_mentionedElements(mentionedElements(m_mentioned)), m_fileName(std::move(fileName)),
+      m_locale(std::move(locale)) {}
+
+LayoutFileError LayoutFileApplier::valueFault(const QString& variable,
+                                              const QString& reason) const {
+  return {m_fileName, 0, variable + QStringLiteral(": ") + reason};
+}
+
+std::expected<QString, LayoutFileError> LayoutFileApplier::read(const QString& variable) {
+  if (!m_mentioned.contains(variable.toLower())) {
+    return QString();
+  }
+  const auto value = m_engine.evaluate(variable);
+  if (!value) {
+    const script::Error& error = value.error();
+    return std::unexpected(LayoutFileError{m_fileName, error.line,
+                                           QStringLiteral("al leer %1, error %2: %3")
+                                               .arg(variable)
+                                               .arg(error.number)
+                                               .arg(error.description)});
+  }
+  if (value->isArray()) {
+    return std::unexpected(valueFault(variable, QStringLiteral("es una lista, no un valor")));
+  }
+  return value->toText(m_locale);
+}
+
+LayoutFileApplier::Result
+LayoutFileApplier::applyElements(const std::vector<LayoutTarget>& targets) {
+  for (const LayoutTarget& target : targets) {
+    if (auto applied = applyElement(target); !applied) {
+      return applied;
+    }
+  }
+  return {};
+}
+
+LayoutFileApplier::Result LayoutFileApplier::applyElement(const LayoutTarget& target) {
+  PageElement* element = m_page.find(target.element);
+  if (element == nullptr) {
+    return {}; // a page without this element has nothing to restyle
+  }
+  return applyWords(target, *element, ElementWords);
+}
+
+template <typename Words>
+LayoutFileApplier::Result LayoutFileApplier::applyWords(const LayoutTarget& target,
+                                                        PageElement& element, const Words& words) {
+  if (!m_mentionedElements.contains(target.variable.toLower())) {
+    return {};
+  }
+  for (const PropertyWord& property : words) {
+    const QString variable = variableName(target, property.word);
+    const auto text = read(variable);
+    if (!text) {
+      return std::unexpected(text.error());
+    }
+    if (text->isEmpty()) {
+      continue;
+    }
+    if (target.sellerCaption && property.set == setCaption && *text == NoSellerWord) {
+      element.text.remove(SellerWord);
+      continue;
+    }
+    if (const auto set = property.set(element, *text, m_locale); !set) {
+      return std::unexpected(valueFault(variable, set.error()));
+    }
+  }
+  return {};
+}
+
+LayoutFileApplier::Result LayoutFileApplier::applyGridBox() {
+  struct GridWord {
+    const char* variable;
+    int LinesGrid::*field;
+    bool allowNegative;
+  };
+  constexpr std::array<GridWord, 3> words{{
+      {"dbg_Top", &LinesGrid::top, true},
+      {"dbg_Left", &LinesGrid::left, true},
+      {"dbg_Height", &LinesGrid::height, false},
+  }};
+  LinesGrid& grid = m_page.grid();
+  for (const GridWord& word : words) {
+    const QString variable = QLatin1String(word.variable);
+    const auto text = read(variable);
+    if (!text) {
+      return std::unexpected(text.error());
+    }
+    if (text->isEmpty()) {
+      continue;
+    }
+    if (const auto set = setTwips(grid.*word.field, *text, m_locale, word.allowNegative); !set) {
+      return std::unexpected(valueFault(variable, set.error()));
+    }
+  }
+  return {};
+}
+
+LayoutFileApplier::Result LayoutFileApplier::applySeparatorLines() {
+  m_page.separatorLines = QStringLiteral("S");
+  const auto text = read(QStringLiteral("dbg_LineasSeparadoras"));
+  if (!text) {
+    return std::unexpected(text.error());
+  }
+  if (!text->isEmpty()) {
+    m_page.separatorLines = *text;
+  }
+  return {};
+}
+
+LayoutFileApplier::Result
+LayoutFileApplier::applyFreeLines(const std::vector<LayoutTarget>& targets) {
+  for (const LayoutTarget& target : targets) {
+    if (auto applied = applyFreeLine(target); !applied) {
+      return applied;
+    }
+  }
+  return {};
+}
+
+LayoutFileApplier::Result LayoutFileApplier::applyFreeLine(const LayoutTarget& target) {
+  PageElement* line = m_page.find(target.element);
+  if (line == nullptr) {
+    return {};
+  }
+  return applyWords(target, *line, LineWords);
+}
+
+} // namespace invoice

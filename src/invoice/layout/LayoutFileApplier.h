@@ -1,0 +1,61 @@
+#pragma once
+
+#include "invoice/layout/LayoutFileError.h"
+#include "invoice/layout/LayoutFileTargets.h"
+#include "invoice/page/PageModel.h"
+
+#include <QLocale>
+#include <QSet>
+#include <QString>
+
+#include <expected>
+#include <vector>
+
+namespace script {
+class Engine;
+}
+
+namespace invoice {
+
+// Reads back the variables of one layout file that has run in `engine` and writes each non-empty
+// one onto the page. Every step stops at the first value that fails, leaving what it applied.
+class LayoutFileApplier {
+ public:
+  using Result = std::expected<void, LayoutFileError>;
+
+  // `code` is the file's text, already run in `engine`.
+  LayoutFileApplier(PageModel& page, script::Engine& engine, const QString& code, QString fileName,
+                    QLocale locale);
+
+  // The thirteen property words of each target, in order: Visible, Caption, Top, Left, Height,
+  // Width, FontName, FontSize, FontBold, FontUnderline, FontItalic, ForeColor, BorderStyle.
+  Result applyElements(const std::vector<LayoutTarget>& targets);
+  // dbg_Top, dbg_Left, dbg_Height.
+  Result applyGridBox();
+  // A detail file always asks for the first separator style, unless dbg_LineasSeparadoras says
+  // otherwise.
+  Result applySeparatorLines();
+  // Visible, X1, Y1, X2, Y2, BorderWidth of each free line.
+  Result applyFreeLines(const std::vector<LayoutTarget>& targets);
+
+ private:
+  // The variable's value as text; empty when the file leaves it unset.
+  std::expected<QString, LayoutFileError> read(const QString& variable);
+  Result applyElement(const LayoutTarget& target);
+  Result applyFreeLine(const LayoutTarget& target);
+  // Each word of `words` in order: evaluate target_word and, when not empty, set it.
+  template <typename Words>
+  Result applyWords(const LayoutTarget& target, PageElement& element, const Words& words);
+  LayoutFileError valueFault(const QString& variable, const QString& reason) const;
+
+  PageModel& m_page;
+  script::Engine& m_engine;
+  // Every word of the file, lower-cased: a variable the file never names cannot hold a value, so
+  // most of the hundreds of names a printing asks for are answered without the interpreter.
+  QSet<QString> m_mentioned;
+  QSet<QString> m_mentionedElements; // "lbl_1" of "lbl_1_top"
+  QString m_fileName;
+  QLocale m_locale;
+};
+
+} // namespace invoice
