@@ -1,10 +1,13 @@
 #include "invoice/layout/LayoutFileApplier.h"
 
 #include "invoice/layout/LayoutFileValues.h"
+#include "invoice/layout/LayoutFileWords.h"
 
 #include "script/Engine.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 
 namespace invoice {
@@ -15,7 +18,7 @@ using Applied = std::expected<void, QString>;
 using Setter = Applied (*)(PageElement&, const QString&, const QLocale&);
 
 struct PropertyWord {
-  const char* word;
+  std::string_view word;
   Setter set;
 };
 
@@ -102,30 +105,37 @@ Applied setChoice(PageElement& element, const QString& text, const QLocale& loca
   return {};
 }
 
-constexpr std::array<PropertyWord, 13> ElementWords{{
-    {"Visible", setVisible},
-    {"Caption", setCaption},
-    {"Top", setGeometry<&PageElement::top, true>},
-    {"Left", setGeometry<&PageElement::left, true>},
-    {"Height", setGeometry<&PageElement::height, false>},
-    {"Width", setGeometry<&PageElement::width, false>},
-    {"FontName", setFontName},
-    {"FontSize", setFontSize},
-    {"FontBold", setFontBold},
-    {"FontUnderline", setFontFlag<&FontSpec::underline>},
-    {"FontItalic", setFontFlag<&FontSpec::italic>},
-    {"ForeColor", setForeColor},
-    {"BorderStyle", setChoice<&PageElement::borderStyle, 0, 1>},
-}};
+// Pairs each word of a shared list with its setter, given in the list's order; a word without a
+// setter does not build.
+template <std::size_t WordCount, std::size_t SetterCount>
+constexpr std::array<PropertyWord, WordCount>
+withSetters(const std::array<std::string_view, WordCount>& words,
+            const Setter (&setters)[SetterCount]) {
+  static_assert(WordCount == SetterCount, "one setter per property word");
+  std::array<PropertyWord, WordCount> paired{};
+  for (std::size_t i = 0; i < WordCount; ++i) {
+    paired[i] = {words[i], setters[i]};
+  }
+  return paired;
+}
 
-constexpr std::array<PropertyWord, 6> LineWords{{
-    {"Visible", setVisible},
-    {"X1", setGeometry<&PageElement::x1, true>},
-    {"Y1", setGeometry<&PageElement::y1, true>},
-    {"X2", setGeometry<&PageElement::x2, true>},
-    {"Y2", setGeometry<&PageElement::y2, true>},
-    {"BorderWidth", setChoice<&PageElement::borderWidth, 1, WidestLine>},
-}};
+constexpr auto ElementWords =
+    withSetters(ElementPropertyWords,
+                {setVisible, setCaption, setGeometry<&PageElement::top, true>,
+                 setGeometry<&PageElement::left, true>, setGeometry<&PageElement::height, false>,
+                 setGeometry<&PageElement::width, false>, setFontName, setFontSize, setFontBold,
+                 setFontFlag<&FontSpec::underline>, setFontFlag<&FontSpec::italic>, setForeColor,
+                 setChoice<&PageElement::borderStyle, 0, 1>});
+
+constexpr auto LineWords = withSetters(
+    FreeLinePropertyWords,
+    {setVisible, setGeometry<&PageElement::x1, true>, setGeometry<&PageElement::y1, true>,
+     setGeometry<&PageElement::x2, true>, setGeometry<&PageElement::y2, true>,
+     setChoice<&PageElement::borderWidth, 1, WidestLine>});
+
+QString fromWord(std::string_view word) {
+  return QLatin1String(word.data(), static_cast<qsizetype>(word.size()));
+}
 
 // The words of a script's text as the interpreter compares names: without regard to case.
 QSet<QString> mentionedWords(const QString& code) {
@@ -156,8 +166,8 @@ QSet<QString> mentionedElements(const QSet<QString>& words) {
   return elements;
 }
 
-QString variableName(const LayoutTarget& target, const char* word) {
-  return target.variable + QLatin1Char('_') + QLatin1String(word);
+QString variableName(const LayoutTarget& target, std::string_view word) {
+  return target.variable + QLatin1Char('_') + fromWord(word);
 }
 
 } // namespace
@@ -237,19 +247,21 @@ LayoutFileApplier::Result LayoutFileApplier::applyWords(const LayoutTarget& targ
 }
 
 LayoutFileApplier::Result LayoutFileApplier::applyGridBox() {
-  struct GridWord {
-    const char* variable;
+  struct GridField {
     int LinesGrid::*field;
     bool allowNegative;
   };
-  constexpr std::array<GridWord, 3> words{{
-      {"dbg_Top", &LinesGrid::top, true},
-      {"dbg_Left", &LinesGrid::left, true},
-      {"dbg_Height", &LinesGrid::height, false},
-  }};
+  // In the order of GridBoxVariables.
+  constexpr GridField fields[]{
+      {&LinesGrid::top, true},
+      {&LinesGrid::left, true},
+      {&LinesGrid::height, false},
+  };
+  static_assert(std::size(fields) == GridBoxVariables.size(), "one field per grid variable");
   LinesGrid& grid = m_page.grid();
-  for (const GridWord& word : words) {
-    const QString variable = QLatin1String(word.variable);
+  for (std::size_t i = 0; i < GridBoxVariables.size(); ++i) {
+    const GridField& word = fields[i];
+    const QString variable = fromWord(GridBoxVariables[i]);
     const auto text = read(variable);
     if (!text) {
       return std::unexpected(text.error());
@@ -266,7 +278,7 @@ LayoutFileApplier::Result LayoutFileApplier::applyGridBox() {
 
 LayoutFileApplier::Result LayoutFileApplier::applySeparatorLines() {
   m_page.separatorLines = QStringLiteral("S");
-  const auto text = read(QStringLiteral("dbg_LineasSeparadoras"));
+  const auto text = read(fromWord(SeparatorLinesVariable));
   if (!text) {
     return std::unexpected(text.error());
   }
