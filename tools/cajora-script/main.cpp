@@ -82,7 +82,7 @@ std::optional<InvoiceCommand> parseInvoiceCommand(QStringList args, QTextStream&
     } else {
       letter = arg.mid(kindOption.size() + 1);
     }
-    command.kind = invoice::LayoutFileCheck::FileOfLetter(letter);
+    command.kind = invoice::LayoutFileCheck::fileOfLetter(letter);
     if (!command.kind) {
       err << "cajora-script: --file-kind takes C, D or P, not \"" << letter << "\"\n";
       return std::nullopt;
@@ -123,7 +123,7 @@ int checkInvoiceFiles(const QStringList& args, QTextStream& out, QTextStream& er
   bool unchecked = false; // a file of no known kind, or one that cannot be read
   bool reported = false;
   for (const QString& path : command->files) {
-    const auto kind = command->kind ? command->kind : invoice::LayoutFileCheck::FileNamed(path);
+    const auto kind = command->kind ? command->kind : invoice::LayoutFileCheck::fileNamed(path);
     if (!kind) {
       err << "cajora-script: cannot tell which layout file " << path
           << " is: name it A4A5personalizadaC.txt, A4A5personalizadaD.txt or "

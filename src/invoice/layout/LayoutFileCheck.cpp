@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <span>
 
 namespace invoice {
@@ -106,6 +107,10 @@ std::optional<QString> closest(const QString& written, const QStringList& candid
   std::optional<QString> best;
   qsizetype bestDistance = std::max<qsizetype>(1, written.size() / 4) + 1;
   for (const QString& candidate : candidates) {
+    // The lengths alone set a floor on the distance; this also spares a table for a huge name.
+    if (std::abs(written.size() - candidate.size()) >= bestDistance) {
+      continue;
+    }
     const qsizetype d = distance(written, candidate);
     if (d < bestDistance) {
       best = candidate;
@@ -227,7 +232,7 @@ std::optional<QString> problemWith(const QString& name, LayoutFile file) {
 
 LayoutFileCheck::LayoutFileCheck(LayoutFile file) : m_file(file) {}
 
-std::optional<LayoutFile> LayoutFileCheck::FileNamed(const QString& path) {
+std::optional<LayoutFile> LayoutFileCheck::fileNamed(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   for (const LayoutFile file : {LayoutFile::Header, LayoutFile::Detail, LayoutFile::Footer}) {
     if (name.compare(LayoutFileName(file), Qt::CaseInsensitive) == 0) {
@@ -237,7 +242,7 @@ std::optional<LayoutFile> LayoutFileCheck::FileNamed(const QString& path) {
   return std::nullopt;
 }
 
-std::optional<LayoutFile> LayoutFileCheck::FileOfLetter(const QString& letter) {
+std::optional<LayoutFile> LayoutFileCheck::fileOfLetter(const QString& letter) {
   const QString upper = letter.toUpper();
   if (upper == QLatin1String("C")) {
     return LayoutFile::Header;

@@ -26,9 +26,9 @@ class LayoutFileCheck {
   explicit LayoutFileCheck(LayoutFile file);
 
   // The file a path names (A4A5personalizadaC.txt, D or P, in any case and any folder).
-  static std::optional<LayoutFile> FileNamed(const QString& path);
+  static std::optional<LayoutFile> fileNamed(const QString& path);
   // The file a letter stands for: C, D or P, in any case.
-  static std::optional<LayoutFile> FileOfLetter(const QString& letter);
+  static std::optional<LayoutFile> fileOfLetter(const QString& letter);
 
   // The findings for `code`, in the order written. A text that does not parse has no variables to
   // look at: its one finding is the syntax error.

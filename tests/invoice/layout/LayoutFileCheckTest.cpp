@@ -130,7 +130,7 @@ TEST(LayoutFileCheckTest, FileKindFromNameOrLetterInAnyCase) {
       {QStringLiteral("diseño.vbs"), std::nullopt},
   };
   for (const auto& [name, file] : names) {
-    EXPECT_EQ(LayoutFileCheck::FileNamed(name), file) << name.toStdString();
+    EXPECT_EQ(LayoutFileCheck::fileNamed(name), file) << name.toStdString();
   }
   const std::vector<std::pair<QString, std::optional<LayoutFile>>> letters{
       {QStringLiteral("C"), LayoutFile::Header},
@@ -140,7 +140,7 @@ TEST(LayoutFileCheckTest, FileKindFromNameOrLetterInAnyCase) {
       {QString(), std::nullopt},
   };
   for (const auto& [letter, file] : letters) {
-    EXPECT_EQ(LayoutFileCheck::FileOfLetter(letter), file) << letter.toStdString();
+    EXPECT_EQ(LayoutFileCheck::fileOfLetter(letter), file) << letter.toStdString();
   }
 }
 
