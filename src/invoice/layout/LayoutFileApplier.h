@@ -2,6 +2,7 @@
 
 #include "invoice/layout/LayoutFileError.h"
 #include "invoice/layout/LayoutFileTargets.h"
+#include "invoice/layout/LayoutFileWords.h"
 #include "invoice/page/PageModel.h"
 
 #include <QLocale>
@@ -27,15 +28,14 @@ class LayoutFileApplier {
   LayoutFileApplier(PageModel& page, script::Engine& engine, const QString& code, QString fileName,
                     QLocale locale);
 
-  // The thirteen property words of each target, in order: Visible, Caption, Top, Left, Height,
-  // Width, FontName, FontSize, FontBold, FontUnderline, FontItalic, ForeColor, BorderStyle.
+  // The ElementPropertyWords of each target, in order.
   Result applyElements(const std::vector<LayoutTarget>& targets);
-  // dbg_Top, dbg_Left, dbg_Height.
+  // The GridBoxVariables.
   Result applyGridBox();
-  // A detail file always asks for the first separator style, unless dbg_LineasSeparadoras says
-  // otherwise.
+  // A detail file always asks for the first separator style, unless its SeparatorLinesVariable
+  // says otherwise.
   Result applySeparatorLines();
-  // Visible, X1, Y1, X2, Y2, BorderWidth of each free line.
+  // The FreeLinePropertyWords of each free line, in order.
   Result applyFreeLines(const std::vector<LayoutTarget>& targets);
 
  private:
