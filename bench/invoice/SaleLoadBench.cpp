@@ -1,7 +1,7 @@
 // Loading one sale from an open store into the invoice page: the whole load (settings, header,
 // lines, columns, displays) for a small ticket and a long one.
-#include "invoice/DesignPage.h"
-#include "invoice/SaleLoader.h"
+#include "invoice/load/SaleLoader.h"
+#include "invoice/page/DesignPage.h"
 
 #include "support/FakeDialogs.h"
 #include "support/InvoiceFixture.h"

@@ -3,9 +3,9 @@
 // lines to PDF (process start to exit). Each should take well under a second: fitting measures
 // about as much text as the box shows, not the whole text once per character dropped.
 #include "DemoShop.h"
-#include "invoice/DesignPage.h"
-#include "invoice/PageModel.h"
-#include "invoice/PagePainter.h"
+#include "invoice/page/DesignPage.h"
+#include "invoice/page/PageModel.h"
+#include "invoice/render/PagePainter.h"
 
 #include <QDir>
 #include <QGuiApplication>

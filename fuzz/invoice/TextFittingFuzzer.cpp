@@ -4,9 +4,9 @@
 // monotonic measure keeps exactly what dropping one character at a time keeps, the work follows
 // what fits rather than the text's length, and a figure printed whole is printed whole.
 
-#include "invoice/ColumnDevice.h"
-#include "invoice/PrintInColumn.h"
-#include "invoice/TextFitting.h"
+#include "invoice/render/ColumnDevice.h"
+#include "invoice/render/PrintInColumn.h"
+#include "invoice/render/TextFitting.h"
 
 #include <QString>
 

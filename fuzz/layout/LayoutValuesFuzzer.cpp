@@ -5,9 +5,9 @@
 // leave a page that can be printed: sizes not negative, font sizes in range, and a grid with at
 // least one row of lines on the page.
 
-#include "invoice/DesignPage.h"
-#include "invoice/LayoutFileApplier.h"
-#include "invoice/LayoutFileTargets.h"
+#include "invoice/layout/LayoutFileApplier.h"
+#include "invoice/layout/LayoutFileTargets.h"
+#include "invoice/page/DesignPage.h"
 
 #include <QHash>
 #include <QLocale>

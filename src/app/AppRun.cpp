@@ -1,11 +1,11 @@
 #include "app/AppRun.h"
 
-#include "invoice/InvoiceController.h"
-#include "invoice/InvoiceWindow.h"
-#include "invoice/LayoutFiles.h"
-#include "invoice/PageJson.h"
-#include "invoice/PrintJobPrinting.h"
-#include "invoice/StoreSettings.h"
+#include "invoice/form/InvoiceController.h"
+#include "invoice/form/InvoiceWindow.h"
+#include "invoice/form/PrintJobPrinting.h"
+#include "invoice/layout/LayoutFiles.h"
+#include "invoice/page/PageJson.h"
+#include "invoice/page/StoreSettings.h"
 #include "services/Dialogs.h"
 #include "services/RunSettings.h"
 #include "services/store/Store.h"
@@ -89,15 +89,17 @@ ExitCode AppRun::runInvoice(const services::Store& store, const services::StoreF
 
 // The window's road without the window: the same page, its activation, then the print button.
 // The caller takes 0 for a printed and marked invoice, so a run that ends without one (the
-// activation or the job stopped it, and said why) is a failure.
+// activation or the job stopped it, and said why) is a failure. While browsing archived versions
+// or pre-tickets the button shows the next document instead of printing: that is its whole job.
 ExitCode AppRun::runBatch(invoice::InvoiceController& controller) const {
   if (controller.activate().action == invoice::FormAction::Close) {
     return ExitCode::Failure;
   }
   controller.print();
   const auto& printed = controller.lastPrint();
-  return printed && printed->outcome == invoice::PrintOutcome::Printed ? ExitCode::Ok
-                                                                       : ExitCode::Failure;
+  const bool done = printed && (printed->outcome == invoice::PrintOutcome::Printed ||
+                                printed->outcome == invoice::PrintOutcome::ShowNext);
+  return done ? ExitCode::Ok : ExitCode::Failure;
 }
 
 ExitCode AppRun::runWindow(invoice::InvoiceController& controller,

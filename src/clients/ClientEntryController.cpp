@@ -58,8 +58,7 @@ std::optional<QDate> ReadDate(const QString& text) {
 } // namespace
 
 ClientEntryController::ClientEntryController(ClientEntryContext context)
-    : m_context(std::move(context)), m_messages(m_context.dialogs),
-      m_details(m_context.store.data()) {}
+    : m_context(std::move(context)), m_details(m_context.store.data()) {}
 
 QString ClientEntryController::translate(const QString& text) const {
   return services::TraducirGeneral(text, portugueseMode());
@@ -276,15 +275,14 @@ void ClientEntryController::acceptChecked(AcceptControl control) {
         QStringLiteral(" que introduziu não está de acordo com o formato estabelecido para o país "
                        "escolhido.");
     if (control == AcceptControl::Picture) {
-      m_messages.ShowMessage(QStringLiteral("question"), QStringLiteral("Cliente"),
-                             prompt + QStringLiteral(" Deseja continuar?"), QStringLiteral("IZQ"));
-      if (m_messages.lastAnswer() == QStringLiteral("No")) {
+      if (!m_context.dialogs.question(QStringLiteral("Cliente"),
+                                      prompt + QStringLiteral(" Deseja continuar?"))) {
         m_wantsKeyBoxFocus = true;
         return;
       }
     } else {
-      m_messages.ShowMessage(QStringLiteral("information"), QStringLiteral("Cliente"), prompt,
-                             QStringLiteral("IZQ"));
+      m_context.dialogs.message(services::MessageKind::Information, QStringLiteral("Cliente"),
+                                prompt);
     }
   }
   accept();
@@ -323,9 +321,9 @@ void ClientEntryController::showObservations() {
     return;
   }
   const QString observations = ReadObservations(m_context.store.data(), key);
-  m_messages.ShowMessage(QStringLiteral("information"), translate(QStringLiteral("Observaciones")),
-                         key + QStringLiteral("\n-------------------\n") + observations,
-                         QStringLiteral("IZQ"));
+  m_context.dialogs.message(services::MessageKind::Information,
+                            translate(QStringLiteral("Observaciones")),
+                            key + QStringLiteral("\n-------------------\n") + observations);
 }
 
 } // namespace clients

@@ -2,7 +2,7 @@
 
 #include "clients/ClientDetailsPages.h"
 #include "clients/ClienteDevuelto.h"
-#include "services/MessageService.h"
+#include "services/Dialogs.h"
 #include "services/RunSettings.h"
 #include "touch/KeyboardController.h"
 
@@ -114,7 +114,6 @@ class ClientEntryController {
 
  private:
   ClientEntryContext m_context;
-  services::MessageService m_messages;
   ClientDetailsPages m_details;
   touch::KeyboardController m_keyboard;
   std::array<QString, ClientBoxCount> m_boxes;

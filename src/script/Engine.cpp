@@ -5,7 +5,9 @@
 #include "script/Parser.h"
 #include "script/ScriptError.h"
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
 namespace script {
 
@@ -38,6 +40,40 @@ bool isPlainName(const QString& text) {
     }
   }
   return true;
+}
+
+void collectAssigned(const Block& block, std::vector<AssignedName>& names);
+
+void collectAssigned(const Statement& statement, std::vector<AssignedName>& names) {
+  switch (statement.kind) {
+  case Statement::Kind::Assign:
+  case Statement::Kind::Set:
+  case Statement::Kind::For:
+  case Statement::Kind::ForEach:
+    // x(1) = ... sets an array element and obj.x = ... a member: only plain names are variables.
+    if (statement.target && statement.target->kind == Expr::Kind::Name) {
+      names.push_back({statement.target->name, statement.target->line, statement.target->column});
+    }
+    break;
+  case Statement::Kind::Const:
+    for (const Statement::Declaration& declaration : statement.declarations) {
+      names.push_back({declaration.name, declaration.line, declaration.column});
+    }
+    break;
+  default:
+    break;
+  }
+  for (const Statement::Branch& branch : statement.branches) {
+    collectAssigned(branch.body, names);
+  }
+  collectAssigned(statement.body, names);
+}
+
+// The parser bounds nesting, so this recursion is bounded too.
+void collectAssigned(const Block& block, std::vector<AssignedName>& names) {
+  for (const StatementPtr& statement : block) {
+    collectAssigned(*statement, names);
+  }
 }
 
 } // namespace
@@ -91,6 +127,28 @@ std::expected<Value, Error> Engine::evaluate(const QString& expression) {
 
 QStringList Engine::variableNames() const {
   return m_interpreter->globalNames();
+}
+
+std::expected<std::vector<AssignedName>, Error> Engine::assignedNames(const QString& code) const {
+  try {
+    Lexer lexer(code, currentYear());
+    Parser parser(lexer.tokenize());
+    const Program program = parser.parseProgram();
+    std::vector<AssignedName> names;
+    collectAssigned(program.statements, names);
+    for (const auto& procedure : program.procedures) {
+      collectAssigned(procedure->body, names);
+    }
+    // Procedures are kept apart from the top level: put everything back in reading order.
+    std::ranges::stable_sort(names, [](const AssignedName& a, const AssignedName& b) {
+      return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+    });
+    return names;
+  } catch (const ScriptError& error) {
+    return std::unexpected(toError(error));
+  } catch (const std::bad_alloc&) {
+    return std::unexpected(outOfMemory());
+  }
 }
 
 void Engine::reset() {

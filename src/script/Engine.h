@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/AssignedName.h"
 #include "script/Error.h"
 #include "script/Limits.h"
 #include "script/Value.h"
@@ -12,6 +13,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace script {
 
@@ -55,6 +57,11 @@ class Engine {
   // Top-level variables and constants: the names a file declares (Dim,
   // Const, ...) in file order, then names first assigned while running.
   QStringList variableNames() const;
+
+  // Every plain variable `code` assigns (x = ..., Set x = ..., For x = ...) or declares as a
+  // constant, in the order written, inside blocks and procedures too. Only parses: nothing runs
+  // and the engine's state is untouched. A syntax error comes back as addCode reports it.
+  std::expected<std::vector<AssignedName>, Error> assignedNames(const QString& code) const;
 
   // Forgets every variable, constant and procedure.
   void reset();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoice/SettingsSource.h"
+#include "invoice/page/SettingsSource.h"
 
 #include <QHash>
 #include <QString>

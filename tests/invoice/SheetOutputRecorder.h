@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoice/SheetOutput.h"
+#include "invoice/render/SheetOutput.h"
 
 #include "RecordingPaintDevice.h"
 

@@ -1,7 +1,7 @@
 // Whole batch runs of the tool on demo shops, printing to PDF (and once through a real CUPS
 // queue), checked with poppler's pdftotext and pdfinfo as a reader of the paper would.
 #include "DemoShop.h"
-#include "invoice/CupsQueue.h"
+#include "invoice/output/CupsQueue.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace script::test {
 namespace {
 
@@ -80,6 +83,42 @@ TEST(EngineTest, VariableNamesInFirstDefinitionOrder) {
   EXPECT_EQ(
       engine.variableNames(),
       (QStringList{QStringLiteral("Alpha"), QStringLiteral("Mid_Value"), QStringLiteral("zeta")}));
+}
+
+TEST(EngineTest, AssignedNamesListsPlainVariablesWhereWrittenWithoutRunningThem) {
+  Engine engine = makeEngine();
+  const auto names = engine.assignedNames(QStringLiteral("Sub Later\r\n"
+                                                         "  inProc = 1\r\n"
+                                                         "End Sub\r\n"
+                                                         "Dim list(2), declaredOnly\r\n"
+                                                         "Const K = 1, J = 2\r\n"
+                                                         "If K Then top_Value = 1 / 0\r\n"
+                                                         "For i = 1 To 2 : list(i) = i : Next\r\n"
+                                                         "Err.Number = 0\r\n"));
+  ASSERT_TRUE(names.has_value()) << names.error().toString().toStdString();
+  std::vector<std::tuple<QString, int, int>> found;
+  for (const AssignedName& name : *names) {
+    found.emplace_back(name.name, name.line, name.column);
+  }
+  // Array elements, members and Dim alone give no variable a value; nothing ran, so no
+  // division by zero either.
+  const std::vector<std::tuple<QString, int, int>> expected{{QStringLiteral("inProc"), 2, 3},
+                                                            {QStringLiteral("K"), 5, 7},
+                                                            {QStringLiteral("J"), 5, 14},
+                                                            {QStringLiteral("top_Value"), 6, 11},
+                                                            {QStringLiteral("i"), 7, 5}};
+  EXPECT_EQ(found, expected);
+  EXPECT_TRUE(engine.variableNames().isEmpty());
+}
+
+TEST(EngineTest, AssignedNamesReportsASyntaxErrorAsAddCodeDoes) {
+  const QString code = QStringLiteral("a = 1\r\nb = (1 +\r\n");
+  const auto names = makeEngine().assignedNames(code);
+  const auto added = makeEngine().addCode(code);
+  ASSERT_FALSE(names.has_value());
+  ASSERT_FALSE(added.has_value());
+  EXPECT_EQ(names.error().kind, Error::Kind::Syntax);
+  EXPECT_EQ(names.error().toString(), added.error().toString());
 }
 
 TEST(EngineTest, LocaleDecidesDecimalSeparatorAndDates) {

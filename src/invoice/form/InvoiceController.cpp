@@ -1,0 +1,266 @@
+#include "invoice/form/InvoiceController.h"
+
+#include "invoice/form/ClosingFlag.h"
+#include "invoice/form/PageStates.h"
+#include "invoice/form/RowNavigation.h"
+#include "invoice/load/FootTexts.h"
+#include "invoice/load/PageCaptions.h"
+#include "invoice/load/SaleLoader.h"
+#include "invoice/load/TaxBox.h"
+#include "invoice/load/TicketBaiSignature.h"
+#include "invoice/page/DesignPage.h"
+#include "invoice/page/GridBoundary.h"
+#include "invoice/page/InvoiceTexts.h"
+#include "invoice/page/SettingsSource.h"
+#include "invoice/print/InvoicePrinting.h"
+#include "services/Dialogs.h"
+#include "services/FileLookup.h"
+#include "services/money/Conversions.h"
+#include "services/store/SaleLookup.h"
+#include "services/store/SettingsCatalogue.h"
+#include "services/store/Store.h"
+#include "services/text/GeneralTranslation.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace invoice {
+
+namespace {
+
+const QString NextCaption = QStringLiteral(">>>");
+const QString PreviousCaption = QStringLiteral("<<<");
+
+QString ClientBoxName(int row) {
+  return ArrayElementName(QStringLiteral("txtCliente"), row);
+}
+
+} // namespace
+
+InvoiceController::InvoiceController(InvoiceEnvironment environment)
+    : m_environment(std::move(environment)) {}
+
+void InvoiceController::onPageLoaded(std::function<void(const PageModel&)> callback) {
+  m_pageLoaded = std::move(callback);
+}
+
+std::expected<void, SaleLoadError> InvoiceController::load() {
+  const services::RunSettings& run = m_environment.run;
+  m_page = CreateDesignPage();
+  m_sale = Sale{};
+  m_closed = false;
+  ApplyCaptions(m_page, m_environment.settings, run.portugueseMode);
+  ApplyButtonStates(m_page, run);
+  const SaleLoader loader(m_environment.store, m_environment.dialogs, run,
+                          m_environment.applicationFolder, m_environment.regional);
+  if (auto loaded = loader.load(m_page, m_sale); !loaded) {
+    if (isStoreWithoutSales(loaded.error())) {
+      loaded.error().kind = SaleLoadError::Kind::NotFound;
+    }
+    tellLoadFailure(loaded.error());
+    return loaded;
+  }
+  finishPage();
+  if (m_pageLoaded) {
+    m_pageLoaded(m_page);
+  }
+  return {};
+}
+
+// A shop whose store has no Facturas table has no sales at all: the operator hears that the sale
+// does not exist, as for a code that is not there. Asked only once the sale's read has failed, so a
+// normal load runs no extra query; any other failure stays a store error.
+bool InvoiceController::isStoreWithoutSales(const SaleLoadError& error) const {
+  if (error.kind != SaleLoadError::Kind::Store || m_sale.source != SaleSource::Live) {
+    return false;
+  }
+  const auto code = services::wholeNumber(m_environment.run.saleCode);
+  if (!code) {
+    return false;
+  }
+  const auto exists = services::SaleExists(m_environment.store.principal(), *code);
+  return exists.has_value() && !*exists;
+}
+
+void InvoiceController::tellLoadFailure(const SaleLoadError& error) {
+  const bool portuguese = m_environment.run.portugueseMode;
+  if (error.kind == SaleLoadError::Kind::Store) {
+    m_environment.dialogs.message(
+        services::MessageKind::Critical, QString(),
+        services::TraducirGeneral(QStringLiteral("No se pudo leer la venta."), portuguese) +
+            QStringLiteral("\r\n\r\n") + error.detail);
+    return;
+  }
+  if (error.kind == SaleLoadError::Kind::DamagedValue) {
+    m_environment.dialogs.message(
+        services::MessageKind::Critical, QString(),
+        TraducirTexto(
+            QStringLiteral("La venta tiene un importe dañado; no se imprime ni se marca."),
+            portuguese) +
+            QStringLiteral("\r\n\r\n") + error.detail);
+    return;
+  }
+  m_environment.dialogs.message(
+      services::MessageKind::Information, QString(),
+      services::TraducirGeneral(QStringLiteral("No existe el ticket indicado."), portuguese));
+}
+
+void InvoiceController::finishPage() {
+  const int decimals = currencyDecimals();
+  ApplyTaxBox(m_page, m_sale, decimals, m_environment.regional);
+  FootTextOptions foot;
+  foot.paymentText =
+      services::MarkerFileExists(m_environment.applicationFolder, QStringLiteral("cFPA4A5.ocx"));
+  foot.currencyDecimals = decimals;
+  foot.regional = m_environment.regional;
+  ApplyFootTexts(m_page, m_sale, foot, m_environment.settings,
+                 [this](const QString& code) { return paymentName(code); });
+  m_logo = ReadLogoSettings(m_environment.dataFolder, m_environment.settings);
+  ApplyBoldBlocks(m_page, m_environment.settings);
+}
+
+int InvoiceController::currencyDecimals() const {
+  const auto decimals =
+      services::wholeNumber(m_environment.settings.read(services::settings::CurrencyDecimals));
+  // A mistyped setting must not ask the money format for more than the store keeps.
+  return decimals ? static_cast<int>(std::clamp<qint64>(*decimals, 0, 4)) : 2;
+}
+
+QString InvoiceController::paymentName(const QString& code) const {
+  QSqlQuery query(m_environment.store.principal().database());
+  query.setForwardOnly(true);
+  // Codes compare as the shop's engines compare them, without regard to case.
+  if (!query.prepare(QStringLiteral("SELECT Nombre FROM Pagos WHERE UPPER(Codigo) = UPPER(?)"))) {
+    return {};
+  }
+  query.addBindValue(code);
+  if (!query.exec() || !query.next()) {
+    return {};
+  }
+  return services::NzText(query.value(0));
+}
+
+Activation InvoiceController::activate() {
+  const services::RunSettings& run = m_environment.run;
+  if (!m_activated) {
+    m_activated = true;
+    GridBoundary(m_page, run.portugueseMode)
+        .replay(m_environment.settings.read(services::settings::GridTopOffset));
+  }
+  if (run.ticketBaiClient) {
+    const QString identifier = ReadTicketBaiIdentifier(m_environment.store.principal(),
+                                                       m_page.at(QStringLiteral("txtSerie")).text,
+                                                       m_page.at(QStringLiteral("txtCodigo")).text);
+    TicketBaiSignature signature(m_page, m_environment.settings, m_environment.dialogs,
+                                 m_environment.dataFolder, run.portugueseMode);
+    if (!signature.show(identifier)) {
+      unload();
+      return {FormAction::Close, false};
+    }
+  }
+  m_page.at(QStringLiteral("lblFirma")).visible = true;
+  return {FormAction::Stay, services::MarkerFileExists(m_environment.applicationFolder,
+                                                       QStringLiteral("cGetFocoA4A5.ocx"))};
+}
+
+QString InvoiceController::windowTitle() const {
+  return QStringLiteral("A4A5_") + m_page.at(QStringLiteral("txtCodigo")).text;
+}
+
+FormAction InvoiceController::print() {
+  if (m_printing == nullptr || m_closed) {
+    return FormAction::Stay;
+  }
+  m_lastPrint = m_printing->print(m_page, m_sale);
+  switch (m_lastPrint->outcome) {
+  case PrintOutcome::ShowNext:
+    return showNumber(m_lastPrint->nextNumber);
+  case PrintOutcome::Printed:
+  case PrintOutcome::Close:
+    unload();
+    return FormAction::Close;
+  case PrintOutcome::StayOpen:
+  case PrintOutcome::Failed:
+    break;
+  }
+  return FormAction::Stay;
+}
+
+FormAction InvoiceController::previous() {
+  const PageElement& button = m_page.at(QStringLiteral("cmdImprimirT"));
+  if (m_closed || button.text != PreviousCaption) {
+    return FormAction::Stay;
+  }
+  const services::RunSettings& run = m_environment.run;
+  const QString& counter = run.archivedVersionMode ? run.currentVersion : run.currentPreticket;
+  const auto current = services::wholeNumber(counter.trimmed());
+  if (!(run.archivedVersionMode || run.preticketMode) || !current || *current <= 1) {
+    return FormAction::Stay;
+  }
+  return showNumber(*current - 1);
+}
+
+FormAction InvoiceController::showNumber(qint64 number) {
+  services::RunSettings& run = m_environment.run;
+  (run.archivedVersionMode ? run.currentVersion : run.currentPreticket) = QString::number(number);
+  unload();
+  // The form is shown again on the other document: a new showing, a new first activation.
+  m_activated = false;
+  if (!load()) {
+    return FormAction::Close;
+  }
+  return FormAction::Reload;
+}
+
+FormAction InvoiceController::close() {
+  if (m_closed) {
+    return FormAction::Close;
+  }
+  services::RunSettings& run = m_environment.run;
+  if (m_page.at(QStringLiteral("cmdImprimir")).text == NextCaption) {
+    // Closing while browsing ends the browsing: no next document is loaded.
+    run.currentVersion = QStringLiteral("-1");
+    run.currentPreticket = QStringLiteral("-1");
+  }
+  if (!WriteClosingFlag(m_environment.applicationFolder, run.saleCode, run.saleSeries)) {
+    // The point-of-sale program waits for this file; say why it will not come.
+    qWarning("The closing flag file could not be written in %s",
+             qUtf8Printable(m_environment.applicationFolder));
+  }
+  unload();
+  return FormAction::Close;
+}
+
+void InvoiceController::unload() {
+  m_closed = true;
+  const auto offset = GridBoundary(m_page, m_environment.run.portugueseMode).offsetToSave();
+  if (offset) {
+    m_environment.settings.write(services::settings::GridTopOffset, *offset);
+  }
+}
+
+bool InvoiceController::moveBoundaryDown() {
+  return GridBoundary(m_page, m_environment.run.portugueseMode).moveDown();
+}
+
+bool InvoiceController::moveBoundaryUp() {
+  return GridBoundary(m_page, m_environment.run.portugueseMode).moveUp();
+}
+
+void InvoiceController::navigate(int index) {
+  NavigateRows(m_page.grid(), index);
+}
+
+bool InvoiceController::isClientEditable(int row) const {
+  const PageElement* box = m_page.find(ClientBoxName(row));
+  return box != nullptr && box->visible && !box->locked && !m_closed;
+}
+
+void InvoiceController::setClientLine(int row, const QString& text) {
+  if (isClientEditable(row)) {
+    m_page.at(ClientBoxName(row)).text = text;
+  }
+}
+
+} // namespace invoice

@@ -1,0 +1,52 @@
+#include "invoice/form/PrintJobPrinting.h"
+
+#include "invoice/form/InvoiceController.h"
+#include "invoice/layout/LayoutFiles.h"
+#include "invoice/load/Sale.h"
+#include "invoice/output/PdfSheetOutput.h"
+#include "invoice/output/PrinterSheetOutput.h"
+#include "invoice/output/SystemPrinters.h"
+#include "invoice/page/InvoiceTexts.h"
+#include "invoice/print/PrintJobConversion.h"
+#include "invoice/print/PrinterPicker.h"
+
+#include <memory>
+
+namespace invoice {
+
+PrintJobPrinting::PrintJobPrinting(const InvoiceEnvironment& environment, QString workFolder,
+                                   std::optional<QString> pdfFile)
+    : m_environment(environment), m_workFolder(std::move(workFolder)),
+      m_pdfFile(std::move(pdfFile)), m_conversion(std::make_unique<NoPrintJobConversion>()),
+      m_picker(std::make_unique<NoPrinterPicker>()) {}
+
+PrintJobPrinting::~PrintJobPrinting() = default;
+
+PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
+  const bool portuguese = m_environment.run.portugueseMode;
+  const QString applicationFolder = m_environment.applicationFolder;
+  PrintJobContext context{
+      m_environment.store,
+      m_environment.settings,
+      m_environment.dialogs,
+      m_environment.run,
+      applicationFolder,
+      m_workFolder,
+      m_pdfFile,
+      [portuguese](const QString& text) { return TraducirTexto(text, portuguese); },
+      *m_conversion,
+      *m_picker,
+      [layoutFiles = std::make_shared<JobLayoutFiles>(applicationFolder)](PageModel& laidOut) {
+        layoutFiles->apply(laidOut);
+      },
+      [](const PrinterTarget& target) -> std::unique_ptr<SheetOutput> {
+        if (target.kind == PrinterTarget::Kind::Pdf) {
+          return std::make_unique<PdfSheetOutput>(target.name);
+        }
+        return PrinterSheetOutput::toPrinter(target.name);
+      },
+      SystemPrinters};
+  return PrintJob(page, sale.Codigo, context).run();
+}
+
+} // namespace invoice

@@ -1,0 +1,48 @@
+#include "invoice/page/PageModel.h"
+
+#include <stdexcept>
+
+namespace invoice {
+
+PageElement& PageModel::add(PageElement element) {
+  const auto existing = m_index.constFind(element.name);
+  if (existing != m_index.cend()) {
+    m_elements[existing.value()] = std::move(element);
+    return m_elements[existing.value()];
+  }
+  m_index.insert(element.name, m_elements.size());
+  m_elements.push_back(std::move(element));
+  return m_elements.back();
+}
+
+PageElement* PageModel::find(const QString& name) {
+  const auto found = m_index.constFind(name);
+  return found == m_index.cend() ? nullptr : &m_elements[found.value()];
+}
+
+const PageElement* PageModel::find(const QString& name) const {
+  const auto found = m_index.constFind(name);
+  return found == m_index.cend() ? nullptr : &m_elements[found.value()];
+}
+
+PageElement& PageModel::at(const QString& name) {
+  PageElement* element = find(name);
+  if (element == nullptr) {
+    throw std::out_of_range("no page element " + name.toStdString());
+  }
+  return *element;
+}
+
+const PageElement& PageModel::at(const QString& name) const {
+  const PageElement* element = find(name);
+  if (element == nullptr) {
+    throw std::out_of_range("no page element " + name.toStdString());
+  }
+  return *element;
+}
+
+QString ArrayElementName(const QString& array, int index) {
+  return array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+} // namespace invoice

@@ -1,0 +1,278 @@
+#include "invoice/form/InvoiceController.h"
+
+#include "invoice/page/StoreSettings.h"
+#include "invoice/print/InvoicePrinting.h"
+#include "services/store/ConfigStore.h"
+#include "support/FakeDialogs.h"
+#include "support/InvoiceFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace invoice;
+using testing_support::InvoiceFixturePath;
+
+namespace {
+
+class RecordingPrinting : public InvoicePrinting {
+ public:
+  PrintResult result;
+  int runs = 0;
+  QString clientLineSeen;
+
+  PrintResult print(PageModel& page, const Sale&) override {
+    ++runs;
+    clientLineSeen = page.at(QStringLiteral("txtCliente(1)")).text;
+    return result;
+  }
+};
+
+class InvoiceControllerTest : public testing::Test {
+ protected:
+  InvoiceControllerTest() {
+    fixture.applyFile(InvoiceFixturePath(QStringLiteral("shop.sql")));
+    fixture.applyFile(InvoiceFixturePath(QStringLiteral("spanish.sql")));
+  }
+
+  static services::RunSettings SaleRun(const char* code, const char* series = "") {
+    services::RunSettings run;
+    run.keyMode = QStringLiteral("4");
+    run.saleCode = QLatin1String(code);
+    run.saleSeries = QLatin1String(series);
+    return run;
+  }
+
+  InvoiceController& open(const services::RunSettings& run) {
+    settings = std::make_unique<StoreSettings>(fixture.store());
+    controller = std::make_unique<InvoiceController>(InvoiceEnvironment{
+        fixture.store(), *settings, dialogs, run, fixture.folder(), fixture.folder(),
+        services::RegionalSettings(QLocale(QLocale::Spanish, QLocale::Spain))});
+    return *controller;
+  }
+
+  QString profileSetting(const char* variable) {
+    return services::GetConfigValue(fixture.store().profile(),
+                                    QStringLiteral("PERSONALIZACIÓN GENERAL"),
+                                    QLatin1String(variable));
+  }
+
+  QString text(const char* name) const { return controller->page().at(QLatin1String(name)).text; }
+
+  testing_support::InvoiceFixture fixture;
+  testing_support::FakeDialogs dialogs;
+  std::unique_ptr<StoreSettings> settings;
+  std::unique_ptr<InvoiceController> controller;
+};
+
+} // namespace
+
+TEST_F(InvoiceControllerTest, LoadsTheSaleWithCaptionsFootTextsAndBoldBlocks) {
+  fixture.apply(QStringLiteral(
+      "INSERT INTO Config (Grupo, Variable, Valor) VALUES ('PERSONALIZACIÓN GENERAL', "
+      "'DESPEDIDA A4A5 1', 'Eskerrik asko');\n"
+      "INSERT INTO Config (Grupo, Variable, Valor) VALUES ('PERSONALIZACIÓN GENERAL', "
+      "'A4/A5 TOTAL', 'GUZTIRA');\n"));
+  for (const char* name : {"cFPA4A5.ocx", "cGetFocoA4A5.ocx"}) {
+    QFile marker(QDir(fixture.folder()).filePath(QLatin1String(name)));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  }
+
+  InvoiceController& invoice = open(SaleRun("125", "A"));
+  const PageModel* loadedPage = nullptr;
+  invoice.onPageLoaded([&](const PageModel& page) { loadedPage = &page; });
+  ASSERT_TRUE(invoice.load());
+
+  EXPECT_EQ(loadedPage, &invoice.page());
+  EXPECT_TRUE(invoice.sale().found);
+  EXPECT_EQ(text("txtTotal"), QStringLiteral("17,50"));
+  EXPECT_EQ(text("lbl(14)"), QStringLiteral("GUZTIRA"));
+  EXPECT_EQ(text("txtDespedida1"), QStringLiteral("Eskerrik asko"));
+  EXPECT_EQ(text("txtDespedidaDetalles"), QStringLiteral("Pagado en EFECTIVO"));
+  EXPECT_TRUE(invoice.page().at(QStringLiteral("txtCliente(0)")).font.bold);
+  EXPECT_FALSE(invoice.page().at(QStringLiteral("cmdImprimirT")).visible);
+  EXPECT_EQ(invoice.windowTitle(), QStringLiteral("A4A5_125"));
+  // The shop's marker asks for the window to be pulled to the front once shown.
+  EXPECT_TRUE(invoice.activate().bringToFront);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(InvoiceControllerTest, ASaleThatIsNotThereIsToldAndTheFormDoesNotOpen) {
+  for (const char* code : {"999", "125 OR 1=1"}) {
+    dialogs = {};
+    InvoiceController& invoice = open(SaleRun(code));
+    const auto loaded = invoice.load();
+    ASSERT_FALSE(loaded) << code;
+    EXPECT_NE(loaded.error().kind, SaleLoadError::Kind::Store);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].prompt, QStringLiteral("No existe el ticket indicado."));
+  }
+}
+
+TEST_F(InvoiceControllerTest, AStoreWithoutTheSalesTableHasNoSuchSale) {
+  fixture.apply(QStringLiteral("DROP TABLE Facturas;\n"));
+  const struct {
+    bool portuguese;
+    const char* prompt;
+  } cases[] = {{false, "No existe el ticket indicado."}, {true, "Não existe o ticket indicado."}};
+  for (const auto& c : cases) {
+    dialogs = {};
+    services::RunSettings run = SaleRun("125");
+    run.portugueseMode = c.portuguese;
+    const auto loaded = open(run).load();
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().kind, SaleLoadError::Kind::NotFound);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, services::MessageKind::Information);
+    EXPECT_EQ(dialogs.shown[0].prompt, QString::fromUtf8(c.prompt));
+  }
+}
+
+TEST_F(InvoiceControllerTest, AStoreThatCannotAnswerIsNotTakenForAMissingSale) {
+  fixture.apply(QStringLiteral("DROP TABLE FacturasLin;\n"));
+  InvoiceController& invoice = open(SaleRun("125"));
+  const auto loaded = invoice.load();
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().kind, SaleLoadError::Kind::Store);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, services::MessageKind::Critical);
+  EXPECT_TRUE(dialogs.shown[0].prompt.startsWith(QStringLiteral("No se pudo leer la venta.")));
+  EXPECT_TRUE(dialogs.shown[0].prompt.contains(QStringLiteral("FacturasLin")))
+      << dialogs.shown[0].prompt.toStdString();
+}
+
+TEST_F(InvoiceControllerTest, TheGridOffsetIsKeptAcrossRunsInWholeSteps) {
+  InvoiceController& first = open(SaleRun("125"));
+  ASSERT_TRUE(first.load());
+  first.activate();
+  first.moveBoundaryDown();
+  first.moveBoundaryDown();
+  EXPECT_EQ(first.page().grid().top, 2220);
+  EXPECT_EQ(first.close(), FormAction::Close);
+  EXPECT_EQ(profileSetting("TOP GRID"), QStringLiteral("240"));
+
+  InvoiceController& second = open(SaleRun("125"));
+  ASSERT_TRUE(second.load());
+  EXPECT_EQ(second.page().grid().top, 1980); // replayed on activation, not at load
+  second.activate();
+  EXPECT_EQ(second.page().grid().top, 2220);
+  EXPECT_EQ(second.page().at(QStringLiteral("txtCliente(0)")).top, 360 + 240);
+  second.activate(); // later activations do not move it again
+  EXPECT_EQ(second.page().grid().top, 2220);
+}
+
+TEST_F(InvoiceControllerTest, AHiddenButton1LeavesTheSavedOffsetAlone) {
+  services::SetConfigValue(fixture.store().profile(), QStringLiteral("PERSONALIZACIÓN GENERAL"),
+                           QStringLiteral("TOP GRID"), QStringLiteral("360"));
+  InvoiceController& invoice = open(SaleRun("125"));
+  ASSERT_TRUE(invoice.load());
+  invoice.activate();
+  invoice.page().at(QStringLiteral("Button1")).visible = false;
+  invoice.moveBoundaryUp();
+  invoice.close();
+  EXPECT_EQ(profileSetting("TOP GRID"), QStringLiteral("360"));
+}
+
+TEST_F(InvoiceControllerTest, ClosingLeavesOneFlagLineForThePointOfSale) {
+  InvoiceController& invoice = open(SaleRun("125", "A"));
+  ASSERT_TRUE(invoice.load());
+  invoice.close();
+  invoice.close();
+  QFile flag(QDir(fixture.folder()).filePath(QStringLiteral("a4_125A.flag")));
+  ASSERT_TRUE(flag.open(QIODevice::ReadOnly));
+  EXPECT_EQ(flag.readAll(), QByteArray("-\r\n"));
+  EXPECT_TRUE(invoice.isClosed());
+  EXPECT_FALSE(invoice.isClientEditable(0));
+}
+
+TEST_F(InvoiceControllerTest, ClientLinesAreEditableOnlyWhenTheBoxIsOpen) {
+  InvoiceController& live = open(SaleRun("125"));
+  ASSERT_TRUE(live.load());
+  EXPECT_TRUE(live.isClientEditable(1));
+  live.setClientLine(1, QStringLiteral("Miren Agirre"));
+  EXPECT_EQ(text("txtCliente(1)"), QStringLiteral("Miren Agirre"));
+  EXPECT_FALSE(live.isClientEditable(4));
+
+  fixture.applyFile(InvoiceFixturePath(QStringLiteral("browsing.sql")));
+  services::RunSettings run = SaleRun("300");
+  run.archivedVersionMode = true;
+  run.currentVersion = QStringLiteral("2");
+  InvoiceController& archived = open(run);
+  ASSERT_TRUE(archived.load());
+  EXPECT_FALSE(archived.isClientEditable(1));
+  archived.setClientLine(1, QStringLiteral("changed"));
+  EXPECT_NE(text("txtCliente(1)"), QStringLiteral("changed"));
+}
+
+TEST_F(InvoiceControllerTest, ThePrintButtonRunsTheJobOnThePageAsEdited) {
+  RecordingPrinting printing;
+  InvoiceController& invoice = open(SaleRun("125"));
+  ASSERT_TRUE(invoice.load());
+  EXPECT_EQ(invoice.print(), FormAction::Stay); // no job set: nothing happens
+  invoice.setPrinting(&printing);
+  invoice.setClientLine(1, QStringLiteral("Miren Agirre"));
+
+  printing.result.outcome = PrintOutcome::Failed;
+  EXPECT_EQ(invoice.print(), FormAction::Stay);
+  printing.result.outcome = PrintOutcome::Printed;
+  EXPECT_EQ(invoice.print(), FormAction::Close);
+  EXPECT_EQ(printing.clientLineSeen, QStringLiteral("Miren Agirre"));
+  EXPECT_TRUE(invoice.isClosed());
+  EXPECT_EQ(invoice.print(), FormAction::Stay); // a closed form prints no more
+  EXPECT_EQ(printing.runs, 2);
+}
+
+TEST_F(InvoiceControllerTest, BrowsingStepsBetweenVersionsAndStopsAtTheFirst) {
+  fixture.applyFile(InvoiceFixturePath(QStringLiteral("browsing.sql")));
+  RecordingPrinting printing;
+  services::RunSettings run = SaleRun("300");
+  run.archivedVersionMode = true;
+  run.currentVersion = QStringLiteral("1");
+  InvoiceController& invoice = open(run);
+  invoice.setPrinting(&printing);
+  ASSERT_TRUE(invoice.load());
+  EXPECT_EQ(text("txtCliente(0)"), QStringLiteral("first version"));
+  EXPECT_EQ(invoice.previous(), FormAction::Stay); // "<<<" on the first version
+
+  printing.result = {PrintOutcome::ShowNext, 2, 0, {}};
+  EXPECT_EQ(invoice.print(), FormAction::Reload);
+  EXPECT_EQ(text("txtCliente(0)"), QStringLiteral("second version"));
+  EXPECT_EQ(text("lblVersion"), QStringLiteral("2"));
+  EXPECT_FALSE(invoice.isClosed());
+
+  EXPECT_EQ(invoice.previous(), FormAction::Reload);
+  EXPECT_EQ(text("txtCliente(0)"), QStringLiteral("first version"));
+}
+
+TEST_F(InvoiceControllerTest, TicketBaiActivationShowsTheSignatureOrClosesOnNo) {
+  fixture.applyFile(InvoiceFixturePath(QStringLiteral("ticketbai.sql")));
+  services::RunSettings run = SaleRun("400", "TB");
+  run.ticketBaiClient = true;
+
+  // Signed, but the point-of-sale program left no QR picture: "No" closes the form.
+  InvoiceController& refused = open(run);
+  ASSERT_TRUE(refused.load());
+  dialogs.answers = {QStringLiteral("No")};
+  EXPECT_EQ(refused.activate().action, FormAction::Close);
+  EXPECT_TRUE(refused.isClosed());
+
+  // With its picture the identifier shows and nothing is asked.
+  ASSERT_TRUE(QDir(fixture.folder()).mkpath(QStringLiteral("TB400")));
+  QImage qr(60, 60, QImage::Format_RGB32);
+  qr.fill(Qt::white);
+  ASSERT_TRUE(qr.save(QDir(fixture.folder()).filePath(QStringLiteral("TB400/TB400.jpg")), "JPG"));
+  dialogs = {};
+  InvoiceController& signedSale = open(run);
+  ASSERT_TRUE(signedSale.load());
+  const Activation activation = signedSale.activate();
+  EXPECT_EQ(activation.action, FormAction::Stay);
+  EXPECT_FALSE(activation.bringToFront);
+  EXPECT_EQ(text("lblFirma"), QStringLiteral("TBAI-B98765432-010624-ABC"));
+  EXPECT_TRUE(signedSale.page().at(QStringLiteral("lblFirma")).visible);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(signedSale.windowTitle(), QStringLiteral("A4A5_400"));
+}

@@ -1,0 +1,192 @@
+#include "invoice/form/InvoiceWindow.h"
+
+#include "invoice/page/StoreSettings.h"
+#include "services/store/ConfigStore.h"
+#include "support/FakeDialogs.h"
+#include "support/InvoiceFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+using namespace invoice;
+using testing_support::InvoiceFixturePath;
+
+namespace {
+
+class InvoiceWindowTest : public testing::Test {
+ protected:
+  InvoiceWindowTest() {
+    fixture.applyFile(InvoiceFixturePath(QStringLiteral("shop.sql")));
+    fixture.applyFile(InvoiceFixturePath(QStringLiteral("spanish.sql")));
+    fixture.applyFile(InvoiceFixturePath(QStringLiteral("browsing.sql")));
+  }
+
+  InvoiceWindow& open(services::RunSettings run) {
+    run.keyMode = QStringLiteral("4");
+    settings = std::make_unique<StoreSettings>(fixture.store());
+    controller = std::make_unique<InvoiceController>(InvoiceEnvironment{
+        fixture.store(), *settings, dialogs, run, fixture.folder(), fixture.folder(),
+        services::RegionalSettings(QLocale(QLocale::Spanish, QLocale::Spain))});
+    EXPECT_TRUE(controller->load());
+    window = std::make_unique<InvoiceWindow>(*controller, dialogs, fixture.folder());
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents(); // the activation runs once the window is up
+    return *window;
+  }
+  static services::RunSettings LiveSale() {
+    services::RunSettings run;
+    run.saleCode = QStringLiteral("125");
+    run.saleSeries = QStringLiteral("A");
+    return run;
+  }
+
+  template <typename Widget> Widget* find(const char* name) const {
+    auto* widget = window->findChild<Widget*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  testing_support::InvoiceFixture fixture;
+  testing_support::FakeDialogs dialogs;
+  std::unique_ptr<StoreSettings> settings;
+  std::unique_ptr<InvoiceController> controller;
+  std::unique_ptr<InvoiceWindow> window;
+};
+
+} // namespace
+
+TEST_F(InvoiceWindowTest, TheBoundaryButtonsMoveTheBlockAndEscapeClosesKeepingTheOffset) {
+  InvoiceWindow& invoice = open(LiveSale());
+  QLineEdit* firstClientLine = find<QLineEdit>("txtCliente(0)");
+  const int clientTop = firstClientLine->y();
+
+  QTest::mouseClick(find<QPushButton>("Button1"), Qt::LeftButton);
+  QTest::mouseClick(find<QPushButton>("Button1"), Qt::LeftButton);
+  QTest::mouseClick(find<QPushButton>("Button2"), Qt::LeftButton);
+  EXPECT_EQ(controller->page().grid().top, 1980 + 120);
+  EXPECT_GT(firstClientLine->y(), clientTop); // the overlay follows its element
+  EXPECT_EQ(find<QPushButton>("Button1")->y(), invoice.toWindow(120, 2100, 345, 555).y());
+
+  QTest::keyClick(&invoice, Qt::Key_Escape);
+  EXPECT_FALSE(invoice.isVisible());
+  EXPECT_TRUE(controller->isClosed());
+  EXPECT_EQ(services::GetConfigValue(fixture.store().profile(),
+                                     QStringLiteral("PERSONALIZACIÓN GENERAL"),
+                                     QStringLiteral("TOP GRID")),
+            QStringLiteral("120"));
+  // Escape is the close button: the point-of-sale program gets its flag.
+  EXPECT_TRUE(QFile::exists(QDir(fixture.folder()).filePath(QStringLiteral("a4_125A.flag"))));
+}
+
+TEST_F(InvoiceWindowTest, ClientBoxesTakeTypingOnlyWhenTheSaleMayBeChanged) {
+  open(LiveSale());
+  QLineEdit* name = find<QLineEdit>("txtCliente(1)");
+  EXPECT_FALSE(name->isReadOnly());
+  name->clear();
+  QTest::keyClicks(name, QStringLiteral("Miren Agirre"));
+  EXPECT_EQ(controller->page().at(QStringLiteral("txtCliente(1)")).text,
+            QStringLiteral("Miren Agirre"));
+
+  services::RunSettings archived;
+  archived.saleCode = QStringLiteral("300");
+  archived.archivedVersionMode = true;
+  archived.currentVersion = QStringLiteral("2");
+  open(archived);
+  name = find<QLineEdit>("txtCliente(0)");
+  EXPECT_TRUE(name->isReadOnly());
+  QTest::keyClicks(name, QStringLiteral("xyz"));
+  EXPECT_EQ(controller->page().at(QStringLiteral("txtCliente(0)")).text,
+            QStringLiteral("second version"));
+  EXPECT_EQ(find<QPushButton>("cmdImprimir")->text(), QStringLiteral(">>>"));
+  EXPECT_TRUE(find<QPushButton>("cmdImprimirT")->isVisible());
+}
+
+// On screen every button and box keeps clear of the others and of the grid, however small the
+// page is scaled, and the window fits the screen's free area.
+TEST_F(InvoiceWindowTest, NoControlLiesOverAnotherOrOverTheGridAndTheWindowFitsTheScreen) {
+  services::RunSettings archived;
+  archived.saleCode = QStringLiteral("300");
+  archived.archivedVersionMode = true;
+  archived.currentVersion = QStringLiteral("2");
+  for (const services::RunSettings& run : {LiveSale(), archived}) {
+    SCOPED_TRACE(run.saleCode.toStdString());
+    InvoiceWindow& invoice = open(run);
+    const LinesGrid& grid = controller->page().grid();
+    std::vector<std::pair<QString, QRect>> areas{
+        {QStringLiteral("dbg"), invoice.toWindow(grid.left, grid.top, grid.width, grid.height)}};
+    for (QWidget* child : invoice.findChildren<QWidget*>()) {
+      if (child->isVisible() && (qobject_cast<QPushButton*>(child) != nullptr ||
+                                 qobject_cast<QLineEdit*>(child) != nullptr)) {
+        areas.emplace_back(child->objectName(), child->geometry());
+      }
+    }
+    QStringList overlaps;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      if (!invoice.rect().contains(areas[i].second)) {
+        overlaps << areas[i].first + QStringLiteral(" / the window's edge");
+      }
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        if (areas[i].second.intersects(areas[j].second)) {
+          overlaps << areas[i].first + QStringLiteral(" / ") + areas[j].first;
+        }
+      }
+    }
+    EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(invoice.screen()->availableGeometry().contains(invoice.frameGeometry()));
+  }
+}
+
+TEST_F(InvoiceWindowTest, TheWindowShowsThePageWithTheTotalWhereTxtTotalStands) {
+  InvoiceWindow& invoice = open(LiveSale());
+  const QImage withSale = invoice.grab().toImage();
+  const PageElement& total = controller->page().at(QStringLiteral("txtTotal"));
+  const QRect totalArea = invoice.toWindow(total.left, total.top, total.width, total.height);
+
+  controller->page().at(QStringLiteral("txtTotal")).text.clear();
+  const QImage withoutTotal = invoice.grab().toImage();
+
+  // Not blank: a good share of the window is drawn in something other than the page colour.
+  const QRgb paper = withSale.pixel(invoice.width() - 2, invoice.height() - 2);
+  int drawn = 0;
+  for (int y = 0; y < withSale.height(); y += 2) {
+    for (int x = 0; x < withSale.width(); x += 2) {
+      drawn += withSale.pixel(x, y) != paper ? 1 : 0;
+    }
+  }
+  EXPECT_GT(drawn, withSale.width() * withSale.height() / 4 / 50);
+
+  int changedInTotal = 0;
+  for (int y = totalArea.top(); y <= totalArea.bottom(); ++y) {
+    for (int x = totalArea.left(); x <= totalArea.right(); ++x) {
+      changedInTotal += withSale.pixel(x, y) != withoutTotal.pixel(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(changedInTotal, 10) << "the total 17,50 is drawn inside txtTotal";
+  // Nothing else depends on the total's text.
+  EXPECT_EQ(withSale.copy(0, 0, invoice.width(), totalArea.top()),
+            withoutTotal.copy(0, 0, invoice.width(), totalArea.top()));
+}
+
+TEST_F(InvoiceWindowTest, ThePageIsWhitePaperInsideAndAroundItsBoxes) {
+  InvoiceWindow& invoice = open(LiveSale());
+  controller->page().at(QStringLiteral("txtTotal")).text.clear();
+  const QImage shown = invoice.grab().toImage();
+  const PageElement& total = controller->page().at(QStringLiteral("txtTotal"));
+  const QRect inside =
+      invoice.toWindow(total.left, total.top, total.width, total.height).adjusted(3, 3, -3, -3);
+  EXPECT_EQ(QColor(shown.pixel(inside.center())), QColor(Qt::white));
+  EXPECT_EQ(QColor(shown.pixel(invoice.width() - 2, invoice.height() - 2)), QColor(Qt::white));
+}
