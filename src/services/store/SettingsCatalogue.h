@@ -137,6 +137,12 @@ inline const Setting ClientBlockBold{
     GeneralGroup, QStringLiteral("DATOS CLIENTE NEGRITA"), SettingStore::Principal, {}, {}};
 inline const Setting CompanyBlockBold{
     GeneralGroup, QStringLiteral("DATOS EMPRESA NEGRITA"), SettingStore::Principal, {}, {}};
+// "S": the client of a sale cannot be changed from the invoice (its client button refuses).
+inline const Setting ClientChangeForbidden{QStringLiteral("CONFIGURACIÓN GENERAL"),
+                                           QStringLiteral("NO ALTERAR"),
+                                           SettingStore::Principal,
+                                           {},
+                                           {}};
 // The logo's printer driver when the data folder's logo file names none.
 inline const Setting LogoPrinterDriver{
     GeneralGroup, QStringLiteral("IMPRESORA DRIVER LOGO"), SettingStore::Profile, {}, {}};
