@@ -32,11 +32,25 @@ QString saleFields(const QString& first, const QString& code = QStringLiteral("1
   return fields.join(QLatin1Char('|'));
 }
 
+// A batch run that prints goes into a PDF of its own unless the test names one: a test must never
+// send a job to a real printer of the machine it runs on (nor to the queue another test watches).
+QStringList withOwnPdf(QStringList arguments) {
+  static const QTemporaryDir folder;
+  static int runs = 0;
+  if (arguments.contains(QStringLiteral("--batch")) &&
+      !arguments.contains(QStringLiteral("--pdf")) && !arguments.isEmpty()) {
+    arguments.insert(arguments.size() - 1, QStringLiteral("--pdf"));
+    arguments.insert(arguments.size() - 1,
+                     folder.filePath(QStringLiteral("run%1.pdf").arg(++runs)));
+  }
+  return arguments;
+}
+
 RunResult runTool(const QStringList& arguments, const QByteArray& input = {},
                   const QString& loggingRules = {}) {
   QProcess process;
   process.setProgram(QStringLiteral(CAJORA_EXECUTABLE));
-  process.setArguments(arguments);
+  process.setArguments(withOwnPdf(arguments));
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("WINDIR"));
   if (!loggingRules.isEmpty()) {

@@ -451,6 +451,16 @@ TEST_F(PrintToPdf, PrintsThroughARealCupsQueueByName) {
     GTEST_SKIP() << "CUPS is not installed";
   }
   const QDir outFolder = *queue;
+  // Jobs another run left in the queue would land in the same folder: wait until it is idle.
+  for (int tries = 0; tries < 300; ++tries) {
+    QProcess jobs;
+    jobs.start(Tool(QStringLiteral("lpstat")),
+               {QStringLiteral("-o"), QStringLiteral("CAJORA_PDF")});
+    if (jobs.waitForFinished(10000) && jobs.readAllStandardOutput().trimmed().isEmpty()) {
+      break;
+    }
+    QThread::msleep(100);
+  }
   // cups-pdf names its files after the document, so a file of an earlier run may be rewritten.
   const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
 
