@@ -35,14 +35,14 @@ QString AppRun::windowsFolder() const {
   return windir.isEmpty() ? applicationFolder() : windir;
 }
 
-ExitCode AppRun::execute(services::Dialogs& dialogs) {
+ExitCode AppRun::execute(services::Dialogs& dialogs, startup::PasswordEntry& passwordEntry) {
   const auto settings = startup::ReadConnectionSettings(
       applicationFolder(), windowsFolder(), startup::SqlPasswordDefaults::load(applicationFolder()),
       dialogs);
   if (!settings) {
     return settings.error().storeUnknown ? ExitCode::StoreUnavailable : ExitCode::Failure;
   }
-  switch (startup::AdministratorGate(*settings, m_run, dialogs).run()) {
+  switch (startup::AdministratorGate(*settings, m_run, dialogs, passwordEntry).run()) {
   case startup::GateOutcome::Refused:
     return ExitCode::GateRefused;
   case startup::GateOutcome::StoreUnavailable:

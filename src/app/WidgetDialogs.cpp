@@ -1,7 +1,5 @@
 #include "app/WidgetDialogs.h"
 
-#include "touch/KeypadDialog.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,12 +45,6 @@ bool WidgetDialogs::question(const QString& title, const QString& prompt) {
                 QMessageBox::NoRole);
   box.exec();
   return box.clickedButton() == yes;
-}
-
-QString WidgetDialogs::passwordKeypad(const QString& caption, const QString& prompt) {
-  touch::KeypadDialog keypad(caption, prompt);
-  keypad.exec();
-  return keypad.tag();
 }
 
 bool WidgetDialogs::bringWindowToTop(const QString& caption) {
