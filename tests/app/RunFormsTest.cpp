@@ -1,8 +1,10 @@
 #include "app/RunForms.h"
 #include "app/FormClientEntry.h"
+#include "app/LauncherClientSearch.h"
 #include "invoice/form/ClientButton.h"
 #include "invoice/page/DesignPage.h"
 #include "invoice/page/StoreSettings.h"
+#include "pickers/BatchPickerPresenter.h"
 #include "services/store/ConfigStore.h"
 #include "services/store/SettingsCatalogue.h"
 #include "support/FakeDialogs.h"
@@ -92,6 +94,31 @@ TEST_F(RunFormsTest, AWindowedRunOpensThePrinterListAndTheClientEntryForm) {
   EXPECT_FALSE(forms.clientEntry().ask({}).has_value());
   EXPECT_EQ(opened, (QStringList{QStringLiteral("frmConsultaTactil: Consulta de Impresoras"),
                                  QStringLiteral("frmCliente: Cliente")}));
+}
+
+// The client form's search picks a client key from the client file once the clients have moved
+// there, else from the clients of past sales; the run offers no country list.
+TEST_F(RunFormsTest, TheClientSearchPicksAKeyFromTheShopsClients) {
+  const struct {
+    bool clientsMoved;
+    QString pick;
+    std::optional<QString> key;
+  } cases[] = {
+      {false, QStringLiteral("600123456"), QStringLiteral("600123456")}, // sale 125's client
+      {true, QStringLiteral("B12345674"), QStringLiteral("B12345674")},
+      {true, QStringLiteral("600"), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pick.toStdString());
+    services::SetConfigValue(shop.store().master(), services::settings::ClientsMoved,
+                             c.clientsMoved ? QStringLiteral("S") : QStringLiteral("N"));
+    pickers::BatchPickerPresenter presenter(c.pick);
+    app::LauncherClientSearch search(
+        {shop.store(), dialogs, run, shop.folder(), nullptr, [] { return Installed; }}, presenter);
+    EXPECT_EQ(search.pickClient(QString()), c.key);
+    EXPECT_FALSE(search.pickCountry().has_value());
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 namespace {
