@@ -9,6 +9,21 @@ namespace app {
 
 namespace {
 
+// A finger on a counter screen needs a bigger target than a mouse pointer, and the text must
+// read at arm's length.
+constexpr int TouchButtonWidth = 120;
+constexpr int TouchButtonHeight = 56;
+constexpr int TouchTextPixels = 18;
+
+void MakeTouchSized(QMessageBox& box) {
+  QFont font = box.font();
+  font.setPixelSize(TouchTextPixels);
+  box.setFont(font);
+  for (QAbstractButton* button : box.buttons()) {
+    button->setMinimumSize(TouchButtonWidth, TouchButtonHeight);
+  }
+}
+
 QString titleOrDefault(const QString& title) {
   return title.isEmpty() ? QStringLiteral("CAJORA A4A5") : title;
 }
@@ -34,6 +49,7 @@ QMessageBox::Icon iconFor(services::MessageKind kind) {
 void WidgetDialogs::message(services::MessageKind kind, const QString& title,
                             const QString& prompt) {
   QMessageBox box(iconFor(kind), titleOrDefault(title), prompt, QMessageBox::Ok);
+  MakeTouchSized(box);
   box.exec();
 }
 
@@ -43,6 +59,7 @@ bool WidgetDialogs::question(const QString& title, const QString& prompt) {
                                    QMessageBox::YesRole);
   box.addButton(m_portugueseMode ? QStringLiteral("Não") : QStringLiteral("No"),
                 QMessageBox::NoRole);
+  MakeTouchSized(box);
   box.exec();
   return box.clickedButton() == yes;
 }
