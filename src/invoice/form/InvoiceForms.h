@@ -1,13 +1,14 @@
 #pragma once
 
-#include "invoice/form/ClientEntry.h"
-#include "invoice/print/PrintJobConversion.h"
-#include "invoice/print/PrinterPicker.h"
-
 namespace invoice {
 
-// The forms and steps the invoice reaches outside itself, supplied by the run: the windowed run
-// gives the touch forms, the batch run and the tests their stand-ins.
+class ClientEntry;
+class PrinterPicker;
+class PrintJobConversion;
+
+// The forms and steps the invoice opens and the run supplies: the client entry form behind the
+// client buttons, the printer picker and the Portuguese conversion of the print job. The run owns
+// them; the invoice only borrows them.
 struct InvoiceForms {
   ClientEntry& clientEntry;
   PrinterPicker& printerPicker;
