@@ -19,6 +19,8 @@ PrintJobPrinting::PrintJobPrinting(const InvoiceEnvironment& environment, Invoic
     : m_environment(environment), m_workFolder(std::move(workFolder)),
       m_pdfFile(std::move(pdfFile)), m_forms(forms) {}
 
+PrintJobPrinting::~PrintJobPrinting() = default;
+
 PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
   const bool portuguese = m_environment.run.portugueseMode;
   const QString applicationFolder = m_environment.applicationFolder;

@@ -20,6 +20,7 @@ class PrintJobPrinting : public InvoicePrinting {
  public:
   PrintJobPrinting(const InvoiceEnvironment& environment, InvoiceForms forms, QString workFolder,
                    std::optional<QString> pdfFile);
+  ~PrintJobPrinting() override;
 
   PrintResult print(PageModel& page, const Sale& sale) override;
 
