@@ -21,7 +21,6 @@ class SilentDialogs : public services::Dialogs {
  public:
   void message(services::MessageKind, const QString&, const QString&) override {}
   bool question(const QString&, const QString&) override { return false; }
-  QString passwordKeypad(const QString&, const QString&) override { return {}; }
   bool bringWindowToTop(const QString&) override { return false; }
 };
 

@@ -7,7 +7,7 @@ namespace {
 bool takesValue(const QString& name) {
   return name == QStringLiteral("--app-dir") || name == QStringLiteral("--windows-dir") ||
          name == QStringLiteral("--answers") || name == QStringLiteral("--pdf") ||
-         name == QStringLiteral("--page-json");
+         name == QStringLiteral("--page-json") || name == QStringLiteral("--pick");
 }
 
 void assignValue(AppOptions& options, const QString& name, const QString& value) {
@@ -19,6 +19,8 @@ void assignValue(AppOptions& options, const QString& name, const QString& value)
     options.pdfFile = value;
   } else if (name == QStringLiteral("--page-json")) {
     options.pageJsonPath = value;
+  } else if (name == QStringLiteral("--pick")) {
+    options.pick = value;
   } else {
     options.answers = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QString& answer : options.answers) {
@@ -89,6 +91,7 @@ QString AppOptions::usage() {
       "(Si,No,...)\n"
       "  --pdf FICHERO      en --batch, escribe la factura en este PDF\n"
       "  --page-json FICHERO  escribe la página de la factura, ya cargada, en este JSON\n"
+      "  --pick TEXTO       en --batch, la fila que elige la lista de impresoras (su valor)\n"
       "  --help             muestra esta ayuda\n"
       "  --version          muestra la versión\n"
       "\n"

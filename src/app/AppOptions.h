@@ -16,6 +16,7 @@ struct AppOptions {
   QStringList answers;                      // --answers Si,No,...
   std::optional<QString> pdfFile;           // --pdf
   std::optional<QString> pageJsonPath;      // --page-json: the loaded page as JSON, in any run
+  std::optional<QString> pick;              // --pick: the row a batch run's picker takes
   bool showHelp = false;
   bool showVersion = false;
   QString fields;

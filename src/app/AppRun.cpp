@@ -1,11 +1,14 @@
 #include "app/AppRun.h"
 
+#include "app/RunForms.h"
 #include "invoice/form/InvoiceController.h"
 #include "invoice/form/InvoiceWindow.h"
 #include "invoice/form/PrintJobPrinting.h"
 #include "invoice/layout/LayoutFiles.h"
 #include "invoice/page/PageJson.h"
 #include "invoice/page/StoreSettings.h"
+#include "invoice/print/PrintJobConversion.h"
+#include "pickers/InstalledPrinters.h"
 #include "services/Dialogs.h"
 #include "services/RunSettings.h"
 #include "services/store/Store.h"
@@ -32,14 +35,14 @@ QString AppRun::windowsFolder() const {
   return windir.isEmpty() ? applicationFolder() : windir;
 }
 
-ExitCode AppRun::execute(services::Dialogs& dialogs) {
+ExitCode AppRun::execute(services::Dialogs& dialogs, startup::PasswordEntry& passwordEntry) {
   const auto settings = startup::ReadConnectionSettings(
       applicationFolder(), windowsFolder(), startup::SqlPasswordDefaults::load(applicationFolder()),
       dialogs);
   if (!settings) {
     return settings.error().storeUnknown ? ExitCode::StoreUnavailable : ExitCode::Failure;
   }
-  switch (startup::AdministratorGate(*settings, m_run, dialogs).run()) {
+  switch (startup::AdministratorGate(*settings, m_run, dialogs, passwordEntry).run()) {
   case startup::GateOutcome::Refused:
     return ExitCode::GateRefused;
   case startup::GateOutcome::StoreUnavailable:
@@ -79,8 +82,12 @@ ExitCode AppRun::runInvoice(const services::Store& store, const services::StoreF
     return loaded.error().kind == invoice::SaleLoadError::Kind::Store ? ExitCode::StoreUnavailable
                                                                       : ExitCode::Failure;
   }
-  invoice::PrintJobPrinting printing(controller.environment(), folders.workFolder,
-                                     m_options.pdfFile);
+  RunForms forms({store, dialogs, m_run, applicationFolder(), m_options.batch, m_options.pick,
+                  pickers::InstalledPrinterNames});
+  invoice::NoPrintJobConversion conversion;
+  invoice::PrintJobPrinting printing(controller.environment(),
+                                     {forms.clientEntry(), forms.printerPicker(), conversion},
+                                     folders.workFolder, m_options.pdfFile);
   controller.setPrinting(&printing);
   const ExitCode invoiceEnd =
       m_options.batch ? runBatch(controller) : runWindow(controller, dialogs);

@@ -10,6 +10,10 @@ class Store;
 struct StoreFolders;
 } // namespace services
 
+namespace startup {
+class PasswordEntry;
+}
+
 namespace invoice {
 class InvoiceController;
 class PageModel;
@@ -25,7 +29,7 @@ class AppRun {
   // (the dialogs' language).
   AppRun(AppOptions options, services::RunSettings run, QString executableFolder);
 
-  ExitCode execute(services::Dialogs& dialogs);
+  ExitCode execute(services::Dialogs& dialogs, startup::PasswordEntry& passwordEntry);
 
   QString applicationFolder() const;
   QString windowsFolder() const;

@@ -26,8 +26,8 @@ QString oneLine(QString text) {
 
 } // namespace
 
-BatchDialogs::BatchDialogs(QStringList answers, std::FILE* input, std::FILE* errors)
-    : m_answers(std::move(answers)), m_input(input), m_errors(errors) {}
+BatchDialogs::BatchDialogs(QStringList answers, std::FILE* errors)
+    : m_answers(std::move(answers)), m_errors(errors) {}
 
 QByteArray BatchDialogs::formatLine(const QStringList& parts) {
   QStringList cleaned;
@@ -53,19 +53,6 @@ bool BatchDialogs::question(const QString& title, const QString& prompt) {
   writeLine({services::messageKindName(services::MessageKind::Question), title, prompt, answer});
   return answer.compare(QStringLiteral("Si"), Qt::CaseInsensitive) == 0 ||
          answer.compare(QStringLiteral("Sí"), Qt::CaseInsensitive) == 0;
-}
-
-QString BatchDialogs::passwordKeypad(const QString& caption, const QString& prompt) {
-  writeLine({QStringLiteral("keypad"), caption, prompt});
-  QByteArray line;
-  int c = 0;
-  while ((c = std::fgetc(m_input)) != EOF && c != '\n') {
-    line += static_cast<char>(c);
-  }
-  if (line.endsWith('\r')) {
-    line.chop(1);
-  }
-  return QString::fromUtf8(line);
 }
 
 bool BatchDialogs::bringWindowToTop(const QString& caption) {

@@ -8,16 +8,14 @@
 
 namespace app {
 
-// The operator of a batch run: each message or question is one line on standard error, questions
-// take the next prepared answer ("No" when none is left), and each keypad attempt reads one line
-// of standard input (the end of input is an empty entry).
+// The operator of a batch run: each message or question is one line on standard error, and
+// questions take the next prepared answer ("No" when none is left).
 class BatchDialogs : public services::Dialogs {
  public:
-  BatchDialogs(QStringList answers, std::FILE* input = stdin, std::FILE* errors = stderr);
+  explicit BatchDialogs(QStringList answers, std::FILE* errors = stderr);
 
   void message(services::MessageKind kind, const QString& title, const QString& prompt) override;
   bool question(const QString& title, const QString& prompt) override;
-  QString passwordKeypad(const QString& caption, const QString& prompt) override;
   bool bringWindowToTop(const QString& caption) override;
 
   // One line of a batch run, "kind | title | text", each part on one line.
@@ -25,7 +23,6 @@ class BatchDialogs : public services::Dialogs {
 
  private:
   QStringList m_answers;
-  std::FILE* m_input;
   std::FILE* m_errors;
 
   void writeLine(const QStringList& parts);

@@ -1,7 +1,5 @@
 #include "app/WidgetDialogs.h"
 
-#include "touch/KeypadDialog.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +8,21 @@
 namespace app {
 
 namespace {
+
+// A finger on a counter screen needs a bigger target than a mouse pointer, and the text must
+// read at arm's length.
+constexpr int TouchButtonWidth = 120;
+constexpr int TouchButtonHeight = 56;
+constexpr int TouchTextPixels = 18;
+
+void MakeTouchSized(QMessageBox& box) {
+  QFont font = box.font();
+  font.setPixelSize(TouchTextPixels);
+  box.setFont(font);
+  for (QAbstractButton* button : box.buttons()) {
+    button->setMinimumSize(TouchButtonWidth, TouchButtonHeight);
+  }
+}
 
 QString titleOrDefault(const QString& title) {
   return title.isEmpty() ? QStringLiteral("CAJORA A4A5") : title;
@@ -36,6 +49,7 @@ QMessageBox::Icon iconFor(services::MessageKind kind) {
 void WidgetDialogs::message(services::MessageKind kind, const QString& title,
                             const QString& prompt) {
   QMessageBox box(iconFor(kind), titleOrDefault(title), prompt, QMessageBox::Ok);
+  MakeTouchSized(box);
   box.exec();
 }
 
@@ -45,14 +59,9 @@ bool WidgetDialogs::question(const QString& title, const QString& prompt) {
                                    QMessageBox::YesRole);
   box.addButton(m_portugueseMode ? QStringLiteral("Não") : QStringLiteral("No"),
                 QMessageBox::NoRole);
+  MakeTouchSized(box);
   box.exec();
   return box.clickedButton() == yes;
-}
-
-QString WidgetDialogs::passwordKeypad(const QString& caption, const QString& prompt) {
-  touch::KeypadDialog keypad(caption, prompt);
-  keypad.exec();
-  return keypad.tag();
 }
 
 bool WidgetDialogs::bringWindowToTop(const QString& caption) {

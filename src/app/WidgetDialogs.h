@@ -4,14 +4,13 @@
 
 namespace app {
 
-// The operator at the counter: message boxes, the keypad window, the tool's own windows.
+// The operator at the counter: message boxes, questions, the tool's own windows.
 class WidgetDialogs : public services::Dialogs {
  public:
   explicit WidgetDialogs(bool portugueseMode) : m_portugueseMode(portugueseMode) {}
 
   void message(services::MessageKind kind, const QString& title, const QString& prompt) override;
   bool question(const QString& title, const QString& prompt) override;
-  QString passwordKeypad(const QString& caption, const QString& prompt) override;
   bool bringWindowToTop(const QString& caption) override;
 
  private:

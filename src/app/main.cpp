@@ -1,7 +1,9 @@
 #include "app/AppOptions.h"
 #include "app/AppRun.h"
 #include "app/BatchDialogs.h"
+#include "app/BatchPasswordEntry.h"
 #include "app/ErrorLines.h"
+#include "app/KeypadPasswordEntry.h"
 #include "app/QtMessageHandler.h"
 #include "app/StandardErrorCapture.h"
 #include "app/WidgetDialogs.h"
@@ -88,11 +90,14 @@ int main(int argc, char** argv) {
   const auto runSettings =
       services::RunSettings::fromCommandLine(services::CommandLine(options->fields));
   std::unique_ptr<services::Dialogs> dialogs;
+  std::unique_ptr<startup::PasswordEntry> passwordEntry;
   if (options->batch) {
-    dialogs = std::make_unique<app::BatchDialogs>(options->answers, stdin, app::ErrorStream());
+    dialogs = std::make_unique<app::BatchDialogs>(options->answers, app::ErrorStream());
+    passwordEntry = std::make_unique<app::BatchPasswordEntry>(stdin, app::ErrorStream());
   } else {
     dialogs = std::make_unique<app::WidgetDialogs>(runSettings.portugueseMode);
+    passwordEntry = std::make_unique<app::KeypadPasswordEntry>();
   }
   app::AppRun run(*options, runSettings, folder);
-  return static_cast<int>(run.execute(*dialogs));
+  return static_cast<int>(run.execute(*dialogs, *passwordEntry));
 }

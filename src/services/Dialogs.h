@@ -14,9 +14,6 @@ class Dialogs {
   virtual void message(MessageKind kind, const QString& title, const QString& prompt) = 0;
   // True when the operator answers "Si".
   virtual bool question(const QString& title, const QString& prompt) = 0;
-  // Shows the administrator keypad once and returns the text the operator accepted (empty when the
-  // keypad was closed without accepting).
-  virtual QString passwordKeypad(const QString& caption, const QString& prompt) = 0;
   // Brings the tool's own top-level window with exactly this caption to the top; false when none.
   virtual bool bringWindowToTop(const QString& caption) = 0;
 };

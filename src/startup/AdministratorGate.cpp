@@ -37,8 +37,9 @@ std::expected<QString, QString> readStoredPassword(const services::ConnectionSet
 } // namespace
 
 AdministratorGate::AdministratorGate(services::ConnectionSettings settings,
-                                     services::RunSettings run, services::Dialogs& dialogs)
-    : m_settings(std::move(settings)), m_run(std::move(run)), m_dialogs(dialogs) {}
+                                     services::RunSettings run, services::Dialogs& dialogs,
+                                     PasswordEntry& entry)
+    : m_settings(std::move(settings)), m_run(std::move(run)), m_dialogs(dialogs), m_entry(entry) {}
 
 GateOutcome AdministratorGate::run() {
   if (m_run.skipPasswordGate) {
@@ -49,7 +50,7 @@ GateOutcome AdministratorGate::run() {
     reportUnreadablePassword(stored.error());
     return GateOutcome::StoreUnavailable;
   }
-  PasswordGate gate(*stored, m_run.portugueseMode, m_dialogs);
+  PasswordGate gate(*stored, m_run.portugueseMode, m_dialogs, m_entry);
   return gate.run() ? GateOutcome::Passed : GateOutcome::Refused;
 }
 

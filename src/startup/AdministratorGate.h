@@ -9,6 +9,8 @@ class Dialogs;
 
 namespace startup {
 
+class PasswordEntry;
+
 enum class GateOutcome { Passed, Refused, StoreUnavailable };
 
 // The administrator password gate that opens a run: skipped with "SINCLAVE", otherwise the stored
@@ -18,7 +20,7 @@ enum class GateOutcome { Passed, Refused, StoreUnavailable };
 class AdministratorGate {
  public:
   AdministratorGate(services::ConnectionSettings settings, services::RunSettings run,
-                    services::Dialogs& dialogs);
+                    services::Dialogs& dialogs, PasswordEntry& entry);
 
   GateOutcome run();
 
@@ -26,6 +28,7 @@ class AdministratorGate {
   services::ConnectionSettings m_settings;
   services::RunSettings m_run;
   services::Dialogs& m_dialogs;
+  PasswordEntry& m_entry;
 
   void reportUnreadablePassword(const QString& detail);
 };

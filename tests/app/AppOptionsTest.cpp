@@ -9,7 +9,8 @@ TEST(AppOptions, OptionsComeBeforeTheFields) {
       {QStringLiteral("--app-dir"), QStringLiteral("/tienda"), QStringLiteral("--windows-dir=/win"),
        QStringLiteral("--batch"), QStringLiteral("--answers"), QStringLiteral("Si, No,Si"),
        QStringLiteral("--pdf"), QStringLiteral("/tmp/f.pdf"),
-       QStringLiteral("--page-json=/tmp/p.json"), QStringLiteral("SINCLAVE||S")});
+       QStringLiteral("--page-json=/tmp/p.json"), QStringLiteral("--pick"),
+       QStringLiteral("Oficina 2"), QStringLiteral("SINCLAVE||S")});
   ASSERT_TRUE(options.has_value()) << options.error().toStdString();
   EXPECT_EQ(options->applicationFolder, QStringLiteral("/tienda"));
   EXPECT_EQ(options->windowsFolder, QStringLiteral("/win"));
@@ -18,6 +19,7 @@ TEST(AppOptions, OptionsComeBeforeTheFields) {
             (QStringList{QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Si")}));
   EXPECT_EQ(options->pdfFile, QStringLiteral("/tmp/f.pdf"));
   EXPECT_EQ(options->pageJsonPath, QStringLiteral("/tmp/p.json"));
+  EXPECT_EQ(options->pick, QStringLiteral("Oficina 2"));
   EXPECT_EQ(options->fields, QStringLiteral("SINCLAVE||S"));
 }
 
@@ -28,6 +30,7 @@ TEST(AppOptions, FieldsThatLookLikeOptionsAfterTheFirstArgument) {
   const auto none = AppOptions::parse({});
   ASSERT_TRUE(none.has_value());
   EXPECT_TRUE(none->fields.isEmpty());
+  EXPECT_FALSE(none->pick.has_value()); // no pick: a batch picker is cancelled
 }
 
 TEST(AppOptions, UsageErrorsAreExplained) {
@@ -43,6 +46,9 @@ TEST(AppOptions, UsageErrorsAreExplained) {
       {QStringLiteral("--page-json"), QString(), QStringLiteral("x")},
       {QStringLiteral("--pdf="), QStringLiteral("x")},
       {QStringLiteral("--pdf"), QString(), QStringLiteral("x")},
+      // An empty pick would take a row with an empty value.
+      {QStringLiteral("--pick="), QStringLiteral("x")},
+      {QStringLiteral("--pick")},
   };
   for (const QStringList& arguments : bad) {
     const auto options = AppOptions::parse(arguments);

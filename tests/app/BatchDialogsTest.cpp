@@ -1,4 +1,5 @@
 #include "app/BatchDialogs.h"
+#include "app/BatchPasswordEntry.h"
 #include "app/ErrorLines.h"
 
 #include <cstdio>
@@ -26,18 +27,17 @@ TEST(BatchDialogs, OneLinePerExchangeAndAnswersInOrder) {
   std::FILE* errors = std::tmpfile();
   std::fputs("1111\r\n\n2222", input);
   std::rewind(input);
-  app::BatchDialogs dialogs({QStringLiteral("Si")}, input, errors);
+  app::BatchDialogs dialogs({QStringLiteral("Si")}, errors);
+  app::BatchPasswordEntry keypad(input, errors);
 
   dialogs.message(services::MessageKind::Critical, QStringLiteral("Título"),
                   QStringLiteral("línea 1\r\nlínea 2"));
   EXPECT_TRUE(dialogs.question(QStringLiteral("T"), QStringLiteral("¿Seguro?")));
   EXPECT_FALSE(dialogs.question(QStringLiteral("T"), QStringLiteral("¿Otra?")));
-  EXPECT_EQ(dialogs.passwordKeypad(QStringLiteral("C"), QStringLiteral("P")),
-            QStringLiteral("1111"));
-  EXPECT_EQ(dialogs.passwordKeypad(QStringLiteral("C"), QStringLiteral("P")), QString());
-  EXPECT_EQ(dialogs.passwordKeypad(QStringLiteral("C"), QStringLiteral("P")),
-            QStringLiteral("2222"));
-  EXPECT_EQ(dialogs.passwordKeypad(QStringLiteral("C"), QStringLiteral("P")), QString()); // end
+  EXPECT_EQ(keypad.enterPassword(QStringLiteral("C"), QStringLiteral("P")), QStringLiteral("1111"));
+  EXPECT_EQ(keypad.enterPassword(QStringLiteral("C"), QStringLiteral("P")), QString());
+  EXPECT_EQ(keypad.enterPassword(QStringLiteral("C"), QStringLiteral("P")), QStringLiteral("2222"));
+  EXPECT_EQ(keypad.enterPassword(QStringLiteral("C"), QStringLiteral("P")), QString()); // end
 
   EXPECT_EQ(readAll(errors), "critical | Título | línea 1 línea 2\n"
                              "question | T | ¿Seguro? | Si\n"

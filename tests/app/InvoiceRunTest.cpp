@@ -1,6 +1,10 @@
+#include "services/store/ConfigStore.h"
+#include "services/store/SettingsCatalogue.h"
 #include "support/TempShop.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -150,4 +154,50 @@ TEST(InvoiceRun, PrintingACancelledSaleAgainChangesNothingTheNextLoadShows) {
       clients.exec(QStringLiteral("SELECT COUNT(*) FROM Clientes WHERE Libre4 LIKE '%ANULADA%'")) &&
       clients.next());
   EXPECT_EQ(clients.value(0).toInt(), 0);
+}
+
+// A shop that asks for the printer: a batch run takes the --pick row of the installed printers;
+// no pick, or one that names no installed printer, cancels the list and the invoice closes
+// unprinted, sending nothing anywhere. A --pdf run is told where to print and asks nothing.
+TEST(InvoiceRun, WhenTheShopAsksForThePrinterABatchRunPicksOrClosesUnprinted) {
+  const struct {
+    const char* name;
+    QStringList options;
+    int exitCode;
+    const char* printedMark;
+  } cases[] = {
+      {"no pick", {}, 1, "N"},
+      {"a pick that is no installed printer",
+       {QStringLiteral("--pick"), QStringLiteral("Impresora que no existe")},
+       1,
+       "N"},
+      {"a pdf", {QStringLiteral("--pdf"), QStringLiteral("out.pdf")}, 0, "S"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempShop shop;
+    services::SetConfigValue(shop.store().principal(), services::settings::AskPrinter,
+                             QStringLiteral("S"));
+    QSqlQuery change(shop.store().principal().database());
+    ASSERT_TRUE(change.exec(QStringLiteral("UPDATE Facturas SET Impresa='N' WHERE Codigo=125")));
+    QStringList options = c.options;
+    if (options.value(0) == QStringLiteral("--pdf")) {
+      options[1] = shop.path(options[1]);
+    }
+    const BatchResult run = RunBatch(shop, options, SaleFields("125", "A"));
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
+
+    QSqlQuery printed(shop.store().principal().database());
+    ASSERT_TRUE(printed.exec(QStringLiteral("SELECT Impresa FROM Facturas WHERE Codigo = 125")) &&
+                printed.next());
+    EXPECT_EQ(printed.value(0).toString(), QLatin1String(c.printedMark));
+    // Cancelled, the job does not fall back to the work folder's PDF either.
+    QStringList pdfs;
+    QDirIterator files(shop.folder(), {QStringLiteral("*.pdf")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      pdfs << QFileInfo(files.next()).fileName();
+    }
+    EXPECT_EQ(pdfs, c.exitCode == 0 ? QStringList{QStringLiteral("out.pdf")} : QStringList());
+  }
 }

@@ -1,4 +1,5 @@
 #include "startup/AdministratorGate.h"
+#include "FakePasswordEntry.h"
 #include "services/CommandLine.h"
 #include "support/FakeDialogs.h"
 #include "support/TempShop.h"
@@ -24,23 +25,28 @@ TEST(AdministratorGate, SinClaveSkipsTheGateAndItsConnection) {
   services::ConnectionSettings settings;
   settings.applicationFolder = empty.path();
   testing_support::FakeDialogs dialogs;
-  EXPECT_EQ(AdministratorGate(settings, runFor(QStringLiteral("SINCLAVE||S|S")), dialogs).run(),
-            GateOutcome::Passed);
-  EXPECT_EQ(dialogs.keypadShowings, 0);
+  startup_test::FakePasswordEntry keypad;
+  EXPECT_EQ(
+      AdministratorGate(settings, runFor(QStringLiteral("SINCLAVE||S|S")), dialogs, keypad).run(),
+      GateOutcome::Passed);
+  EXPECT_EQ(keypad.keypadShowings, 0);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST(AdministratorGate, ReadsThePasswordFromTheApplicationFolderStore) {
   testing_support::TempShop shop(QStringLiteral("4321"));
   testing_support::FakeDialogs dialogs;
-  dialogs.keypadEntries = {QStringLiteral("1234"), QStringLiteral("4321")};
-  EXPECT_EQ(AdministratorGate(shop.settings(), runFor(QString()), dialogs).run(),
+  startup_test::FakePasswordEntry keypad;
+  keypad.keypadEntries = {QStringLiteral("1234"), QStringLiteral("4321")};
+  EXPECT_EQ(AdministratorGate(shop.settings(), runFor(QString()), dialogs, keypad).run(),
             GateOutcome::Passed);
-  EXPECT_EQ(dialogs.keypadShowings, 2);
+  EXPECT_EQ(keypad.keypadShowings, 2);
 
   testing_support::FakeDialogs refused;
-  refused.keypadEntries = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-  EXPECT_EQ(AdministratorGate(shop.settings(), runFor(QStringLiteral("x|")), refused).run(),
+  startup_test::FakePasswordEntry refusedKeypad;
+  refusedKeypad.keypadEntries = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+  EXPECT_EQ(AdministratorGate(shop.settings(), runFor(QStringLiteral("x|")), refused, refusedKeypad)
+                .run(),
             GateOutcome::Refused);
 }
 
@@ -49,10 +55,11 @@ TEST(AdministratorGate, AnUnreadablePasswordKeepsTheGateShut) {
   services::ConnectionSettings settings;
   settings.applicationFolder = empty.path();
   testing_support::FakeDialogs dialogs;
-  dialogs.keypadEntries = {QString()};
-  EXPECT_EQ(AdministratorGate(settings, runFor(QString()), dialogs).run(),
+  startup_test::FakePasswordEntry keypad;
+  keypad.keypadEntries = {QString()};
+  EXPECT_EQ(AdministratorGate(settings, runFor(QString()), dialogs, keypad).run(),
             GateOutcome::StoreUnavailable);
-  EXPECT_EQ(dialogs.keypadShowings, 0);
+  EXPECT_EQ(keypad.keypadShowings, 0);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, services::MessageKind::Critical);
   EXPECT_TRUE(dialogs.shown[0].prompt.contains(QStringLiteral("qbx.sqlite")));
@@ -69,10 +76,11 @@ TEST(AdministratorGate, APasswordRowThatCannotBeCreatedKeepsTheGateShut) {
   }
   shop.store().close();
   testing_support::FakeDialogs dialogs;
-  dialogs.keypadEntries = {QString()}; // an empty entry must not pass for a missing password
-  EXPECT_EQ(AdministratorGate(shop.settings(), runFor(QString()), dialogs).run(),
+  startup_test::FakePasswordEntry keypad;
+  keypad.keypadEntries = {QString()}; // an empty entry must not pass for a missing password
+  EXPECT_EQ(AdministratorGate(shop.settings(), runFor(QString()), dialogs, keypad).run(),
             GateOutcome::StoreUnavailable);
-  EXPECT_EQ(dialogs.keypadShowings, 0);
+  EXPECT_EQ(keypad.keypadShowings, 0);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(dialogs.shown[0].prompt.contains(QStringLiteral("store refuses writes")))
       << dialogs.shown[0].prompt.toStdString();

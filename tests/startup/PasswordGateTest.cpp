@@ -1,4 +1,5 @@
 #include "startup/PasswordGate.h"
+#include "FakePasswordEntry.h"
 #include "support/FakeDialogs.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,11 @@ TEST(PasswordGate, ComparesEntriesExactly) {
   };
   for (const Case& c : cases) {
     testing_support::FakeDialogs dialogs;
-    dialogs.keypadEntries = c.entries;
-    EXPECT_EQ(PasswordGate(QString::fromUtf8(c.stored), false, dialogs).run(), c.passes)
+    startup_test::FakePasswordEntry keypad;
+    keypad.keypadEntries = c.entries;
+    EXPECT_EQ(PasswordGate(QString::fromUtf8(c.stored), false, dialogs, keypad).run(), c.passes)
         << c.stored << " " << c.entries.join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(dialogs.keypadShowings, c.keypadShowings);
+    EXPECT_EQ(keypad.keypadShowings, c.keypadShowings);
     const int wrongEntries = c.keypadShowings - (c.passes ? 1 : 0);
     ASSERT_EQ(static_cast<int>(dialogs.shown.size()), wrongEntries);
     for (const auto& shown : dialogs.shown) {
@@ -42,15 +44,17 @@ TEST(PasswordGate, ComparesEntriesExactly) {
 
 TEST(PasswordGate, SpeaksPortugueseInPortugueseMode) {
   testing_support::FakeDialogs dialogs;
-  dialogs.keypadEntries = {QStringLiteral("0")};
-  EXPECT_FALSE(PasswordGate(QStringLiteral("1"), true, dialogs).run());
-  EXPECT_EQ(dialogs.lastKeypadCaption, QStringLiteral("Chave de administração"));
-  EXPECT_EQ(dialogs.lastKeypadPrompt, QStringLiteral("Indique a chave de administração:"));
+  startup_test::FakePasswordEntry keypad;
+  keypad.keypadEntries = {QStringLiteral("0")};
+  EXPECT_FALSE(PasswordGate(QStringLiteral("1"), true, dialogs, keypad).run());
+  EXPECT_EQ(keypad.lastKeypadCaption, QStringLiteral("Chave de administração"));
+  EXPECT_EQ(keypad.lastKeypadPrompt, QStringLiteral("Indique a chave de administração:"));
   EXPECT_EQ(dialogs.shown.front().prompt, QStringLiteral("Chave de administração INCORRECTA."));
 
   testing_support::FakeDialogs spanish;
-  spanish.keypadEntries = {QStringLiteral("1")};
-  EXPECT_TRUE(PasswordGate(QStringLiteral("1"), false, spanish).run());
-  EXPECT_EQ(spanish.lastKeypadCaption, QStringLiteral("Clave de administración"));
-  EXPECT_EQ(spanish.lastKeypadPrompt, QStringLiteral("Indique la clave de administración:"));
+  startup_test::FakePasswordEntry spanishKeypad;
+  spanishKeypad.keypadEntries = {QStringLiteral("1")};
+  EXPECT_TRUE(PasswordGate(QStringLiteral("1"), false, spanish, spanishKeypad).run());
+  EXPECT_EQ(spanishKeypad.lastKeypadCaption, QStringLiteral("Clave de administración"));
+  EXPECT_EQ(spanishKeypad.lastKeypadPrompt, QStringLiteral("Indique la clave de administración:"));
 }

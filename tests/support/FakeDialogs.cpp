@@ -11,13 +11,6 @@ bool FakeDialogs::question(const QString& title, const QString& prompt) {
   return !answers.isEmpty() && answers.takeFirst() == QStringLiteral("Si");
 }
 
-QString FakeDialogs::passwordKeypad(const QString& caption, const QString& prompt) {
-  ++keypadShowings;
-  lastKeypadCaption = caption;
-  lastKeypadPrompt = prompt;
-  return keypadEntries.isEmpty() ? QString() : keypadEntries.takeFirst();
-}
-
 bool FakeDialogs::bringWindowToTop(const QString& caption) {
   return openWindows.contains(caption);
 }

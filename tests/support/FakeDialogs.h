@@ -18,18 +18,13 @@ class FakeDialogs : public services::Dialogs {
     QString prompt;
   };
 
-  QStringList keypadEntries; // one per keypad showing; empty entry when none is left
-  QStringList answers;       // "Si" or "No" per question; "No" when none is left
-  QStringList openWindows;   // captions bringWindowToTop finds
+  QStringList answers;     // "Si" or "No" per question; "No" when none is left
+  QStringList openWindows; // captions bringWindowToTop finds
 
   std::vector<Shown> shown;
-  int keypadShowings = 0;
-  QString lastKeypadCaption;
-  QString lastKeypadPrompt;
 
   void message(services::MessageKind kind, const QString& title, const QString& prompt) override;
   bool question(const QString& title, const QString& prompt) override;
-  QString passwordKeypad(const QString& caption, const QString& prompt) override;
   bool bringWindowToTop(const QString& caption) override;
 };
 

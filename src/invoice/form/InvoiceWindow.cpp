@@ -209,21 +209,39 @@ QRect InvoiceWindow::touchArea(const PageElement& element) const {
       others.push_back(toWindow(other.left, other.top, other.width, other.height));
     }
   }
-  const auto clear = [&others, &area](const QRect& grown) {
-    return std::ranges::none_of(others, [&](const QRect& other) {
-      return grown.intersects(other) && !area.intersects(other);
-    });
+  const auto clear = [this, &others, &area](const QRect& grown) {
+    return rect().contains(grown) && std::ranges::none_of(others, [&](const QRect& other) {
+             return grown.intersects(other) && !area.intersects(other);
+           });
   };
-  const int width = std::max(area.width(), TouchSize);
-  const int height = std::max(area.height(), TouchSize);
-  for (const QSize size :
-       {QSize(width, height), QSize(area.width(), height), QSize(width, area.height())}) {
-    const QRect grown(area.topLeft(), size);
-    if (clear(grown) && rect().contains(grown)) {
-      return grown;
+  // Grown from the top left corner, one side then the other, each as far as a finger needs or
+  // the room allows; of the two orders the one that leaves the larger target.
+  const auto grow = [&clear](QRect grown, bool widthFirst) {
+    for (int side = 0; side < 2; ++side) {
+      const bool width = (side == 0) == widthFirst;
+      const int from = width ? grown.width() : grown.height();
+      for (int size = std::max(from, TouchSize); size > from; --size) {
+        QRect wider = grown;
+        if (width) {
+          wider.setWidth(size);
+        } else {
+          wider.setHeight(size);
+        }
+        if (clear(wider)) {
+          grown = wider;
+          break;
+        }
+      }
     }
+    return grown;
+  };
+  if (!clear(area)) {
+    return area;
   }
-  return area;
+  const QRect widthFirst = grow(area, true);
+  const QRect heightFirst = grow(area, false);
+  const auto smallerSide = [](const QRect& r) { return std::min(r.width(), r.height()); };
+  return smallerSide(heightFirst) > smallerSide(widthFirst) ? heightFirst : widthFirst;
 }
 
 void InvoiceWindow::paintEvent(QPaintEvent*) {

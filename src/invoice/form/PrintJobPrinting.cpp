@@ -14,11 +14,10 @@
 
 namespace invoice {
 
-PrintJobPrinting::PrintJobPrinting(const InvoiceEnvironment& environment, QString workFolder,
-                                   std::optional<QString> pdfFile)
+PrintJobPrinting::PrintJobPrinting(const InvoiceEnvironment& environment, InvoiceForms forms,
+                                   QString workFolder, std::optional<QString> pdfFile)
     : m_environment(environment), m_workFolder(std::move(workFolder)),
-      m_pdfFile(std::move(pdfFile)), m_conversion(std::make_unique<NoPrintJobConversion>()),
-      m_picker(std::make_unique<NoPrinterPicker>()) {}
+      m_pdfFile(std::move(pdfFile)), m_forms(forms) {}
 
 PrintJobPrinting::~PrintJobPrinting() = default;
 
@@ -34,8 +33,8 @@ PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
       m_workFolder,
       m_pdfFile,
       [portuguese](const QString& text) { return TraducirTexto(text, portuguese); },
-      *m_conversion,
-      *m_picker,
+      m_forms.conversion,
+      m_forms.printerPicker,
       [layoutFiles = std::make_shared<JobLayoutFiles>(applicationFolder)](PageModel& laidOut) {
         layoutFiles->apply(laidOut);
       },

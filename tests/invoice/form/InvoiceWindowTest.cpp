@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -146,6 +147,40 @@ TEST_F(InvoiceWindowTest, NoControlLiesOverAnotherOrOverTheGridAndTheWindowFitsT
     }
     EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(invoice.screen()->availableGeometry().contains(invoice.frameGeometry()));
+  }
+}
+
+// The buttons of the column beside the grid are as big as a finger needs, or as big as the room
+// they have: one pixel more to the right or down would touch another control, the grid or the
+// window's edge.
+TEST_F(InvoiceWindowTest, TheColumnButtonsAreFingerSizedOrFillTheirRoom) {
+  InvoiceWindow& invoice = open(LiveSale());
+  const LinesGrid& grid = controller->page().grid();
+  std::vector<QRect> taken{invoice.toWindow(grid.left, grid.top, grid.width, grid.height)};
+  std::vector<QPushButton*> column;
+  for (QWidget* child : invoice.findChildren<QWidget*>()) {
+    if (!child->isVisible()) {
+      continue;
+    }
+    taken.push_back(child->geometry());
+    auto* button = qobject_cast<QPushButton*>(child);
+    if (button != nullptr && (button->objectName().startsWith(QStringLiteral("cmdNavegador")) ||
+                              button->objectName().startsWith(QStringLiteral("Button")))) {
+      column.push_back(button);
+    }
+  }
+  ASSERT_EQ(column.size(), 6U);
+  for (const QPushButton* button : column) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    const QRect area = button->geometry();
+    const auto blocked = [&](const QRect& grown) {
+      return !invoice.rect().contains(grown) || std::ranges::any_of(taken, [&](const QRect& other) {
+        return other != area && grown.intersects(other) && !area.intersects(other);
+      });
+    };
+    EXPECT_TRUE(area.width() >= 40 || blocked(area.adjusted(0, 0, 1, 0))) << area.width();
+    EXPECT_TRUE(area.height() >= 40 || blocked(area.adjusted(0, 0, 0, 1))) << area.height();
+    EXPECT_FALSE(button->text().isEmpty()); // the captions stay
   }
 }
 
