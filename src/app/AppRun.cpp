@@ -1,13 +1,19 @@
 #include "app/AppRun.h"
 
+#include "fiscal/ProcessSigner.h"
+
 #include "invoice/form/InvoiceController.h"
 #include "invoice/form/InvoiceWindow.h"
+#include "invoice/form/NoClientEntry.h"
 #include "invoice/form/PrintJobPrinting.h"
 #include "invoice/layout/LayoutFiles.h"
 #include "invoice/page/PageJson.h"
 #include "invoice/page/StoreSettings.h"
+#include "invoice/print/PortugueseConversion.h"
+#include "invoice/print/PrinterPicker.h"
 #include "services/Dialogs.h"
 #include "services/RunSettings.h"
+#include "services/SystemClock.h"
 #include "services/store/Store.h"
 #include "startup/AdministratorGate.h"
 #include "startup/ConnectionSettingsReader.h"
@@ -67,8 +73,17 @@ ExitCode AppRun::execute(services::Dialogs& dialogs) {
 ExitCode AppRun::runInvoice(const services::Store& store, const services::StoreFolders& folders,
                             services::Dialogs& dialogs) {
   invoice::StoreSettings settings(store);
+  fiscal::ProcessSigner signer(folders.dataFolder);
+  const services::SystemClock clock;
+  invoice::PortugueseConversion conversion(
+      signer, clock, fiscal::NumberingSwitches::fromRunSettings(m_run), folders.dataFolder);
+  // The client entry form and the touch printer picker are not wired yet: no client is asked for
+  // and no printer picked.
+  invoice::NoClientEntry clientEntry;
+  invoice::NoPrinterPicker printerPicker;
+  const invoice::InvoiceForms forms{clientEntry, printerPicker, conversion};
   invoice::InvoiceController controller(
-      {store, settings, dialogs, m_run, applicationFolder(), folders.dataFolder});
+      {store, settings, dialogs, m_run, applicationFolder(), folders.dataFolder}, forms);
   bool pageJsonWritten = true;
   if (m_options.pageJsonPath) {
     controller.onPageLoaded([&](const invoice::PageModel& page) {
@@ -79,7 +94,7 @@ ExitCode AppRun::runInvoice(const services::Store& store, const services::StoreF
     return loaded.error().kind == invoice::SaleLoadError::Kind::Store ? ExitCode::StoreUnavailable
                                                                       : ExitCode::Failure;
   }
-  invoice::PrintJobPrinting printing(controller.environment(), folders.workFolder,
+  invoice::PrintJobPrinting printing(controller.environment(), forms, folders.workFolder,
                                      m_options.pdfFile);
   controller.setPrinting(&printing);
   const ExitCode invoiceEnd =

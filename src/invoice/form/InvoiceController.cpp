@@ -38,8 +38,8 @@ QString ClientBoxName(int row) {
 
 } // namespace
 
-InvoiceController::InvoiceController(InvoiceEnvironment environment)
-    : m_environment(std::move(environment)) {}
+InvoiceController::InvoiceController(InvoiceEnvironment environment, InvoiceForms forms)
+    : m_environment(std::move(environment)), m_forms(forms) {}
 
 void InvoiceController::onPageLoaded(std::function<void(const PageModel&)> callback) {
   m_pageLoaded = std::move(callback);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoice/form/InvoiceForms.h"
 #include "invoice/load/Sale.h"
 #include "invoice/load/SaleLoadError.h"
 #include "invoice/page/PageModel.h"
@@ -53,7 +54,7 @@ struct Activation {
 // buttons. The window and the batch run both drive it, so they show and print the same page.
 class InvoiceController {
  public:
-  explicit InvoiceController(InvoiceEnvironment environment);
+  InvoiceController(InvoiceEnvironment environment, InvoiceForms forms);
 
   // Builds the page for the sale of the command line. A sale that is not there (a store without a
   // Facturas table included), or a key that is no number, is told to the operator ("No existe el
@@ -94,6 +95,7 @@ class InvoiceController {
   const LogoSettings& logo() const { return m_logo; }
   // The form's own copy: the browsing buttons step its version and pre-ticket numbers.
   const InvoiceEnvironment& environment() const { return m_environment; }
+  const InvoiceForms& forms() const { return m_forms; }
   // What the last run of the print job gave, if it ran.
   const std::optional<PrintResult>& lastPrint() const { return m_lastPrint; }
   bool isClosed() const { return m_closed; }
@@ -109,6 +111,7 @@ class InvoiceController {
   void unload();
 
   InvoiceEnvironment m_environment;
+  InvoiceForms m_forms;
   PageModel m_page;
   Sale m_sale;
   LogoSettings m_logo;

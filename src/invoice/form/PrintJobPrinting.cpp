@@ -3,22 +3,37 @@
 #include "invoice/form/InvoiceController.h"
 #include "invoice/layout/LayoutFiles.h"
 #include "invoice/load/Sale.h"
+#include "invoice/load/TaxBox.h"
 #include "invoice/output/PdfSheetOutput.h"
 #include "invoice/output/PrinterSheetOutput.h"
 #include "invoice/output/SystemPrinters.h"
 #include "invoice/page/InvoiceTexts.h"
+#include "invoice/page/SettingsSource.h"
 #include "invoice/print/PrintJobConversion.h"
 #include "invoice/print/PrinterPicker.h"
+#include "services/money/Conversions.h"
+#include "services/store/SettingsCatalogue.h"
+
+#include <algorithm>
 
 #include <memory>
 
 namespace invoice {
 
-PrintJobPrinting::PrintJobPrinting(const InvoiceEnvironment& environment, QString workFolder,
-                                   std::optional<QString> pdfFile)
+namespace {
+
+int CurrencyDecimals(const SettingsSource& settings) {
+  const auto decimals = services::wholeNumber(settings.read(services::settings::CurrencyDecimals));
+  // A mistyped setting must not ask the money format for more than the store keeps.
+  return decimals ? static_cast<int>(std::clamp<qint64>(*decimals, 0, 4)) : 2;
+}
+
+} // namespace
+
+PrintJobPrinting::PrintJobPrinting(const InvoiceEnvironment& environment, InvoiceForms forms,
+                                   QString workFolder, std::optional<QString> pdfFile)
     : m_environment(environment), m_workFolder(std::move(workFolder)),
-      m_pdfFile(std::move(pdfFile)), m_conversion(std::make_unique<NoPrintJobConversion>()),
-      m_picker(std::make_unique<NoPrinterPicker>()) {}
+      m_pdfFile(std::move(pdfFile)), m_forms(forms) {}
 
 PrintJobPrinting::~PrintJobPrinting() = default;
 
@@ -34,8 +49,8 @@ PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
       m_workFolder,
       m_pdfFile,
       [portuguese](const QString& text) { return TraducirTexto(text, portuguese); },
-      *m_conversion,
-      *m_picker,
+      m_forms.conversion,
+      m_forms.printerPicker,
       [layoutFiles = std::make_shared<JobLayoutFiles>(applicationFolder)](PageModel& laidOut) {
         layoutFiles->apply(laidOut);
       },
@@ -45,7 +60,11 @@ PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
         }
         return PrinterSheetOutput::toPrinter(target.name);
       },
-      SystemPrinters};
+      SystemPrinters,
+      [&sale, decimals = CurrencyDecimals(m_environment.settings),
+       regional = m_environment.regional](PageModel& shown) {
+        printControls(shown, sale, decimals, regional);
+      }};
   return PrintJob(page, sale.Codigo, context).run();
 }
 

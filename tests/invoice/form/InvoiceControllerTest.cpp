@@ -1,4 +1,7 @@
 #include "invoice/form/InvoiceController.h"
+#include "invoice/form/NoClientEntry.h"
+#include "invoice/print/PrintJobConversion.h"
+#include "invoice/print/PrinterPicker.h"
 
 #include "invoice/page/StoreSettings.h"
 #include "invoice/print/InvoicePrinting.h"
@@ -49,9 +52,11 @@ class InvoiceControllerTest : public testing::Test {
 
   InvoiceController& open(const services::RunSettings& run) {
     settings = std::make_unique<StoreSettings>(fixture.store());
-    controller = std::make_unique<InvoiceController>(InvoiceEnvironment{
-        fixture.store(), *settings, dialogs, run, fixture.folder(), fixture.folder(),
-        services::RegionalSettings(QLocale(QLocale::Spanish, QLocale::Spain))});
+    controller = std::make_unique<InvoiceController>(
+        InvoiceEnvironment{fixture.store(), *settings, dialogs, run, fixture.folder(),
+                           fixture.folder(),
+                           services::RegionalSettings(QLocale(QLocale::Spanish, QLocale::Spain))},
+        InvoiceForms{clientEntry, printerPicker, conversion});
     return *controller;
   }
 
@@ -65,6 +70,9 @@ class InvoiceControllerTest : public testing::Test {
 
   testing_support::InvoiceFixture fixture;
   testing_support::FakeDialogs dialogs;
+  NoClientEntry clientEntry;
+  NoPrinterPicker printerPicker;
+  NoPrintJobConversion conversion;
   std::unique_ptr<StoreSettings> settings;
   std::unique_ptr<InvoiceController> controller;
 };

@@ -1,4 +1,7 @@
 #include "invoice/form/InvoiceWindow.h"
+#include "invoice/form/NoClientEntry.h"
+#include "invoice/print/PrintJobConversion.h"
+#include "invoice/print/PrinterPicker.h"
 
 #include "invoice/page/StoreSettings.h"
 #include "services/store/ConfigStore.h"
@@ -36,9 +39,11 @@ class InvoiceWindowTest : public testing::Test {
   InvoiceWindow& open(services::RunSettings run) {
     run.keyMode = QStringLiteral("4");
     settings = std::make_unique<StoreSettings>(fixture.store());
-    controller = std::make_unique<InvoiceController>(InvoiceEnvironment{
-        fixture.store(), *settings, dialogs, run, fixture.folder(), fixture.folder(),
-        services::RegionalSettings(QLocale(QLocale::Spanish, QLocale::Spain))});
+    controller = std::make_unique<InvoiceController>(
+        InvoiceEnvironment{fixture.store(), *settings, dialogs, run, fixture.folder(),
+                           fixture.folder(),
+                           services::RegionalSettings(QLocale(QLocale::Spanish, QLocale::Spain))},
+        InvoiceForms{clientEntry, printerPicker, conversion});
     EXPECT_TRUE(controller->load());
     window = std::make_unique<InvoiceWindow>(*controller, dialogs, fixture.folder());
     window->show();
@@ -61,6 +66,9 @@ class InvoiceWindowTest : public testing::Test {
 
   testing_support::InvoiceFixture fixture;
   testing_support::FakeDialogs dialogs;
+  NoClientEntry clientEntry;
+  NoPrinterPicker printerPicker;
+  NoPrintJobConversion conversion;
   std::unique_ptr<StoreSettings> settings;
   std::unique_ptr<InvoiceController> controller;
   std::unique_ptr<InvoiceWindow> window;
