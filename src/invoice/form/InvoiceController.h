@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoice/form/ClientButton.h"
 #include "invoice/form/InvoiceForms.h"
 #include "invoice/load/Sale.h"
 #include "invoice/load/SaleLoadError.h"
@@ -88,6 +89,16 @@ class InvoiceController {
   // The client lines the operator may type into: shown and not locked.
   bool isClientEditable(int row) const;
   void setClientLine(int row, const QString& text);
+  // Leaving the client box `row`: the first box recalls a known client into the other three. Only
+  // a box the operator may type into recalls (a cancelled sale's client is locked). True when the
+  // boxes changed.
+  bool leaveClientBox(int row);
+  // `cmdConsultaCliente(n)`: the client entry form on the client boxes; afterwards the window gives
+  // the focus to the first client box unless the shop refused.
+  ClientButtonOutcome pressClientButton();
+  // The double-click on the document label `lbl(1)`: the next document of a Portuguese sale. True
+  // when the page changed.
+  bool switchDocument();
 
   const PageModel& page() const { return m_page; }
   PageModel& page() { return m_page; }
@@ -112,6 +123,7 @@ class InvoiceController {
 
   InvoiceEnvironment m_environment;
   InvoiceForms m_forms;
+  ClientButton m_clientButton;
   PageModel m_page;
   Sale m_sale;
   LogoSettings m_logo;

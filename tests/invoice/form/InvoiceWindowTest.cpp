@@ -198,3 +198,34 @@ TEST_F(InvoiceWindowTest, ThePageIsWhitePaperInsideAndAroundItsBoxes) {
   EXPECT_EQ(QColor(shown.pixel(inside.center())), QColor(Qt::white));
   EXPECT_EQ(QColor(shown.pixel(invoice.width() - 2, invoice.height() - 2)), QColor(Qt::white));
 }
+
+TEST_F(InvoiceWindowTest, TheDocumentLabelTheFirstClientBoxAndTheClientButtonsReachTheForm) {
+  fixture.applyFile(InvoiceFixturePath(QStringLiteral("portuguese.sql")));
+  fixture.apply(QStringLiteral(
+      "UPDATE Facturas SET codigoT='15' WHERE Codigo=201;\n"
+      "INSERT INTO Facturas (Codigo, Serie, Fecha, Cliente1, Cliente2, Cliente3, Cliente4) "
+      "VALUES (210, 'P', '2014-01-01', '509999990', 'Ana Costa', 'Rua Nova 2', 'Faro');\n"));
+  services::RunSettings run;
+  run.saleCode = QStringLiteral("201");
+  run.portugueseMode = true;
+  InvoiceWindow& invoice = open(run);
+  invoice.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&invoice));
+
+  const PageElement& label = controller->page().at(QStringLiteral("lbl(1)"));
+  QTest::mouseDClick(&invoice, Qt::LeftButton, {},
+                     invoice.toWindow(label.left, label.top, label.width, label.height).center());
+  EXPECT_EQ(label.text, QStringLiteral("Ticket"));
+
+  QLineEdit* first = find<QLineEdit>("txtCliente(0)");
+  first->setFocus();
+  first->clear();
+  QTest::keyClicks(first, QStringLiteral("509999990"));
+  find<QLineEdit>("txtCliente(2)")->setFocus();
+  EXPECT_EQ(find<QLineEdit>("txtCliente(1)")->text(), QStringLiteral("Ana Costa"));
+
+  // The stand-in client entry form cancels; the focus still goes back to the first box.
+  QTest::mouseClick(find<QPushButton>("cmdConsultaCliente(2)"), Qt::LeftButton);
+  EXPECT_TRUE(first->hasFocus());
+  EXPECT_EQ(find<QLineEdit>("txtCliente(1)")->text(), QStringLiteral("Ana Costa"));
+}
