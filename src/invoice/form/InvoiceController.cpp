@@ -205,6 +205,27 @@ FormAction InvoiceController::previous() {
   return showNumber(*current - 1);
 }
 
+FormAction InvoiceController::printTicket() {
+  if (m_closed) {
+    return FormAction::Stay;
+  }
+  if (m_page.at(QStringLiteral("cmdImprimirT")).text == PreviousCaption) {
+    return previous();
+  }
+  const bool portuguese = m_environment.run.portugueseMode;
+  TicketCommand ticket(
+      m_page, m_sale,
+      {m_environment.store, m_environment.dialogs, m_environment.run, m_forms.conversion,
+       [portuguese](const QString& text) { return TraducirTexto(text, portuguese); }});
+  m_lastTicket = ticket.run();
+  if (*m_lastTicket == TicketOutcome::HandedBack && portuguese) {
+    // Closed as after printing: the closing flag belongs to the close button.
+    unload();
+    return FormAction::Close;
+  }
+  return FormAction::Stay;
+}
+
 FormAction InvoiceController::showNumber(qint64 number) {
   services::RunSettings& run = m_environment.run;
   (run.archivedVersionMode ? run.currentVersion : run.currentPreticket) = QString::number(number);

@@ -2,6 +2,7 @@
 
 #include "invoice/form/ClientButton.h"
 #include "invoice/form/InvoiceForms.h"
+#include "invoice/form/TicketCommand.h"
 #include "invoice/load/Sale.h"
 #include "invoice/load/SaleLoadError.h"
 #include "invoice/page/PageModel.h"
@@ -77,6 +78,9 @@ class InvoiceController {
   // `cmdImprimirT` while browsing ("<<<"): the previous version or pre-ticket, not before the
   // first.
   FormAction previous();
+  // `cmdImprimirT`: the previous document while browsing, else the sale handed back to the
+  // point-of-sale program as a ticket; a Portuguese run then closes the form.
+  FormAction printTicket();
   // `cmdCerrar`, and Escape: leaves the closing flag for the point-of-sale program and closes.
   FormAction close();
 
@@ -109,6 +113,8 @@ class InvoiceController {
   const InvoiceForms& forms() const { return m_forms; }
   // What the last run of the print job gave, if it ran.
   const std::optional<PrintResult>& lastPrint() const { return m_lastPrint; }
+  // How the last ticket command ended, if it ran (not while browsing).
+  const std::optional<TicketOutcome>& lastTicket() const { return m_lastTicket; }
   bool isClosed() const { return m_closed; }
 
  private:
@@ -129,6 +135,7 @@ class InvoiceController {
   LogoSettings m_logo;
   InvoicePrinting* m_printing = nullptr;
   std::optional<PrintResult> m_lastPrint;
+  std::optional<TicketOutcome> m_lastTicket;
   std::function<void(const PageModel&)> m_pageLoaded;
   bool m_activated = false;
   bool m_closed = false;

@@ -105,7 +105,7 @@ void InvoiceWindow::createButtons() {
   connect(addButton(QStringLiteral("cmdImprimir")), &QPushButton::clicked, this,
           [this] { handle(m_controller.print()); });
   connect(addButton(QStringLiteral("cmdImprimirT")), &QPushButton::clicked, this,
-          [this] { handle(m_controller.previous()); });
+          [this] { handle(m_controller.printTicket()); });
   connect(addButton(QStringLiteral("cmdCerrar")), &QPushButton::clicked, this,
           [this] { handle(m_controller.close()); });
 }

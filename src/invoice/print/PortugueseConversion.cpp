@@ -78,7 +78,7 @@ PortugueseConversion::PortugueseConversion(fiscal::Signer& signer, const service
 std::expected<ConvertedDocument, ConversionFailure>
 PortugueseConversion::convert(const ConversionRequest& request) {
   m_claim.reset();
-  const bool claims = ShowsOriginal(request.page);
+  const bool claims = request.claimsOriginal && ShowsOriginal(request.page);
   if (!request.convertsToCashSale && !claims) {
     return ConvertedDocument::AsLoaded;
   }

@@ -25,6 +25,9 @@ struct ConversionRequest {
   bool convertsToCashSale = false;
   // Shows the grid's amounts as a cash-sale document shows them; empty: the grid is left alone.
   std::function<void(PageModel&)> showCashSaleAmounts;
+  // Whether this run prints on a page printer and so claims the sale's one "Original" (a sale
+  // handed back as a ticket is printed elsewhere).
+  bool claimsOriginal = true;
 };
 
 // What the page shows once the conversion has run.

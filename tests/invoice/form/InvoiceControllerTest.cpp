@@ -245,6 +245,8 @@ TEST_F(InvoiceControllerTest, ThePrintButtonRunsTheJobOnThePageAsEdited) {
   EXPECT_TRUE(invoice.isClosed());
   EXPECT_EQ(invoice.print(), FormAction::Stay); // a closed form prints no more
   EXPECT_EQ(printing.runs, 2);
+  // The job closes the form itself: the point-of-sale program's flag is the close button's.
+  EXPECT_TRUE(QDir(fixture.folder()).entryList({QStringLiteral("*.flag")}).isEmpty());
 }
 
 TEST_F(InvoiceControllerTest, BrowsingStepsBetweenVersionsAndStopsAtTheFirst) {
