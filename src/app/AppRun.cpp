@@ -110,10 +110,29 @@ ExitCode AppRun::runBatch(invoice::InvoiceController& controller) const {
   if (controller.activate().action == invoice::FormAction::Close) {
     return ExitCode::Failure;
   }
+  if (m_options.ticket) {
+    return runBatchTicket(controller);
+  }
   controller.print();
   const auto& printed = controller.lastPrint();
   const bool done = printed && (printed->outcome == invoice::PrintOutcome::Printed ||
                                 printed->outcome == invoice::PrintOutcome::ShowNext);
+  return done ? ExitCode::Ok : ExitCode::Failure;
+}
+
+// The ticket button instead of the print button. Its end is the sale handed back, or the stop the
+// command line asks for once the client is written; while browsing it steps back, which is its
+// whole job there.
+ExitCode AppRun::runBatchTicket(invoice::InvoiceController& controller) const {
+  const bool browsing =
+      controller.page().at(QStringLiteral("cmdImprimirT")).text == QStringLiteral("<<<");
+  const invoice::FormAction action = controller.printTicket();
+  if (browsing) {
+    return action == invoice::FormAction::Reload ? ExitCode::Ok : ExitCode::Failure;
+  }
+  const auto& ticket = controller.lastTicket();
+  const bool done = ticket && (*ticket == invoice::TicketOutcome::HandedBack ||
+                               *ticket == invoice::TicketOutcome::ClientOnly);
   return done ? ExitCode::Ok : ExitCode::Failure;
 }
 
