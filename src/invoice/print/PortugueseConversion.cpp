@@ -86,6 +86,11 @@ PortugueseConversion::convert(const ConversionRequest& request) {
       request.store.principal(), m_signer, m_clock, m_switches, m_dataFolder, m_lockWait};
   auto step = fiscal::CashSaleStep::begin(context);
   if (!step) {
+    if (!request.convertsToCashSale) {
+      // Nothing to sign: the operator need not hear of the lock; the sale prints as loaded.
+      qWarning("The original copy could not be claimed: %s", qUtf8Printable(step.error().reason));
+      return ConvertedDocument::AsLoaded;
+    }
     return std::unexpected(FailureOf(step.error()));
   }
   ConvertedDocument shown = ConvertedDocument::AsLoaded;

@@ -468,3 +468,25 @@ TEST_F(PortugueseConversionTest, OnlyOneRunPrintsTheOriginalAndAFailedPrintGives
   EXPECT_EQ(Run().outcome, PrintOutcome::Failed);
   EXPECT_EQ(FiscalColumns(shop, SaleKey)[4].toString(), QStringLiteral("N"));
 }
+
+TEST_F(PortugueseConversionTest, WithoutTheSignerLockOnlyADocumentToSignIsTold) {
+  PortugueseConversion locked{signer,
+                              clock,
+                              fiscal::NumberingSwitches{},
+                              shop.path(QStringLiteral("no-such-folder")),
+                              services::RegionalSettings(),
+                              std::chrono::milliseconds(50)};
+  conversionInUse = &locked;
+  // A certified document has nothing to sign: it prints as loaded, without a word.
+  page.at(QStringLiteral("txtFecha")).text = QStringLiteral("01/03/2024");
+  ASSERT_EQ(Run().outcome, PrintOutcome::Printed);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(page.at(QStringLiteral("lblOriginalDuplicado")).text, QStringLiteral("Original"));
+
+  page.at(QStringLiteral("txtFecha")).text = QStringLiteral("01/03/2012");
+  ASSERT_EQ(Run().outcome, PrintOutcome::Printed);
+  ASSERT_EQ(dialogs.shown.size(), 1U);
+  EXPECT_TRUE(dialogs.shown[0].prompt.startsWith(QStringLiteral("Ocorreu o erro (123). ")));
+  EXPECT_TRUE(FiscalColumns(shop, SaleKey)[0].isNull());
+  EXPECT_TRUE(signer.signedTexts.isEmpty());
+}
