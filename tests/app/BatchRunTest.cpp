@@ -78,6 +78,20 @@ TEST(BatchRun, TicketPressesTheTicketButtonInsteadOfPrinting) {
   EXPECT_EQ(printedMark(), QStringLiteral("S"));
 }
 
+TEST(BatchRun, TicketWhileBrowsingStepsBackButNotBeforeTheFirstVersion) {
+  testing_support::TempShop shop;
+  for (const auto& [version, exitCode] : {std::pair{"2", 0}, std::pair{"1", 1}}) {
+    QStringList fields =
+        saleFields(QStringLiteral("SINCLAVE"), QStringLiteral("135")).split(QLatin1Char('|'));
+    fields[4] = QLatin1String(version);
+    fields[5] = QStringLiteral("S");
+    const RunResult run =
+        runTool({QStringLiteral("--batch"), QStringLiteral("--ticket"), QStringLiteral("--app-dir"),
+                 shop.folder(), fields.join(QLatin1Char('|'))});
+    EXPECT_EQ(run.exitCode, exitCode) << version << run.errors.toStdString();
+  }
+}
+
 TEST(BatchRun, ThePasswordGateTakesThreeAttemptsFromStandardInput) {
   testing_support::TempShop shop;
   const QStringList arguments = {QStringLiteral("--batch"), QStringLiteral("--app-dir"),
