@@ -15,6 +15,9 @@ cmake --build build-release --target cajora-a4a5 cajora-demo cajora-script
 demo_maker=build-release/tools/cajora-demo/cajora-demo
 tool=build-release/src/app/cajora-a4a5
 "$demo_maker" demo
+# The Portuguese sale of 2012 is numbered and signed when printed: the demo signer (not part of the
+# tool) answers as the shop's certified signer would, under a demo key made here.
+tools/demo-signer/install-demo-signer.sh demo >/dev/null
 # One line a sale: name, S when its run prints sheets, and the fields argument.
 mapfile -t sales < <("$demo_maker" --sales)
 

@@ -46,6 +46,8 @@ std::expected<AppOptions, QString> AppOptions::parse(const QStringList& argument
       const QString name = equals < 0 ? argument : argument.left(equals);
       if (name == QStringLiteral("--batch") && equals < 0) {
         options.batch = true;
+      } else if (name == QStringLiteral("--ticket") && equals < 0) {
+        options.ticket = true;
       } else if (name == QStringLiteral("--help") && equals < 0) {
         options.showHelp = true;
       } else if (name == QStringLiteral("--version") && equals < 0) {
@@ -74,6 +76,10 @@ std::expected<AppOptions, QString> AppOptions::parse(const QStringList& argument
     options.fields = argument;
     fieldsSeen = true;
   }
+  if (options.ticket && !options.batch) {
+    // In the window the operator presses the ticket button.
+    return std::unexpected(QStringLiteral("la opción --ticket sólo vale con --batch"));
+  }
   return options;
 }
 
@@ -90,6 +96,7 @@ QString AppOptions::usage() {
       "  --answers LISTA    respuestas a las preguntas en --batch, separadas por comas "
       "(Si,No,...)\n"
       "  --pdf FICHERO      en --batch, escribe la factura en este PDF\n"
+      "  --ticket           en --batch, pulsa el botón de ticket en vez del de imprimir\n"
       "  --page-json FICHERO  escribe la página de la factura, ya cargada, en este JSON\n"
       "  --pick TEXTO       en --batch, la fila que elige la lista de impresoras (su valor)\n"
       "  --help             muestra esta ayuda\n"

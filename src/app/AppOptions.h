@@ -13,6 +13,7 @@ struct AppOptions {
   std::optional<QString> applicationFolder; // --app-dir
   std::optional<QString> windowsFolder;     // --windows-dir
   bool batch = false;                       // --batch
+  bool ticket = false;                      // --ticket: in --batch, the ticket button
   QStringList answers;                      // --answers Si,No,...
   std::optional<QString> pdfFile;           // --pdf
   std::optional<QString> pageJsonPath;      // --page-json: the loaded page as JSON, in any run

@@ -1,16 +1,18 @@
 #include "app/AppRun.h"
 
 #include "app/RunForms.h"
+#include "fiscal/ProcessSigner.h"
 #include "invoice/form/InvoiceController.h"
 #include "invoice/form/InvoiceWindow.h"
 #include "invoice/form/PrintJobPrinting.h"
 #include "invoice/layout/LayoutFiles.h"
 #include "invoice/page/PageJson.h"
 #include "invoice/page/StoreSettings.h"
-#include "invoice/print/PrintJobConversion.h"
+#include "invoice/print/PortugueseConversion.h"
 #include "pickers/InstalledPrinters.h"
 #include "services/Dialogs.h"
 #include "services/RunSettings.h"
+#include "services/SystemClock.h"
 #include "services/store/Store.h"
 #include "startup/AdministratorGate.h"
 #include "startup/ConnectionSettingsReader.h"
@@ -70,8 +72,15 @@ ExitCode AppRun::execute(services::Dialogs& dialogs, startup::PasswordEntry& pas
 ExitCode AppRun::runInvoice(const services::Store& store, const services::StoreFolders& folders,
                             services::Dialogs& dialogs) {
   invoice::StoreSettings settings(store);
+  fiscal::ProcessSigner signer(folders.dataFolder);
+  const services::SystemClock clock;
+  invoice::PortugueseConversion conversion(
+      signer, clock, fiscal::NumberingSwitches::fromRunSettings(m_run), folders.dataFolder);
+  RunForms runForms({store, dialogs, m_run, applicationFolder(), m_options.batch, m_options.pick,
+                     pickers::InstalledPrinterNames});
+  const invoice::InvoiceForms forms{runForms.clientEntry(), runForms.printerPicker(), conversion};
   invoice::InvoiceController controller(
-      {store, settings, dialogs, m_run, applicationFolder(), folders.dataFolder});
+      {store, settings, dialogs, m_run, applicationFolder(), folders.dataFolder}, forms);
   bool pageJsonWritten = true;
   if (m_options.pageJsonPath) {
     controller.onPageLoaded([&](const invoice::PageModel& page) {
@@ -82,12 +91,8 @@ ExitCode AppRun::runInvoice(const services::Store& store, const services::StoreF
     return loaded.error().kind == invoice::SaleLoadError::Kind::Store ? ExitCode::StoreUnavailable
                                                                       : ExitCode::Failure;
   }
-  RunForms forms({store, dialogs, m_run, applicationFolder(), m_options.batch, m_options.pick,
-                  pickers::InstalledPrinterNames});
-  invoice::NoPrintJobConversion conversion;
-  invoice::PrintJobPrinting printing(controller.environment(),
-                                     {forms.clientEntry(), forms.printerPicker(), conversion},
-                                     folders.workFolder, m_options.pdfFile);
+  invoice::PrintJobPrinting printing(controller.environment(), forms, folders.workFolder,
+                                     m_options.pdfFile);
   controller.setPrinting(&printing);
   const ExitCode invoiceEnd =
       m_options.batch ? runBatch(controller) : runWindow(controller, dialogs);
@@ -102,10 +107,29 @@ ExitCode AppRun::runBatch(invoice::InvoiceController& controller) const {
   if (controller.activate().action == invoice::FormAction::Close) {
     return ExitCode::Failure;
   }
+  if (m_options.ticket) {
+    return runBatchTicket(controller);
+  }
   controller.print();
   const auto& printed = controller.lastPrint();
   const bool done = printed && (printed->outcome == invoice::PrintOutcome::Printed ||
                                 printed->outcome == invoice::PrintOutcome::ShowNext);
+  return done ? ExitCode::Ok : ExitCode::Failure;
+}
+
+// The ticket button instead of the print button. Its end is the sale handed back, or the stop the
+// command line asks for once the client is written; while browsing it steps back, which is its
+// whole job there.
+ExitCode AppRun::runBatchTicket(invoice::InvoiceController& controller) const {
+  const bool browsing =
+      controller.page().at(QStringLiteral("cmdImprimirT")).text == QStringLiteral("<<<");
+  const invoice::FormAction action = controller.printTicket();
+  if (browsing) {
+    return action == invoice::FormAction::Reload ? ExitCode::Ok : ExitCode::Failure;
+  }
+  const auto& ticket = controller.lastTicket();
+  const bool done = ticket && (*ticket == invoice::TicketOutcome::HandedBack ||
+                               *ticket == invoice::TicketOutcome::ClientOnly);
   return done ? ExitCode::Ok : ExitCode::Failure;
 }
 

@@ -38,6 +38,7 @@ class AppRun {
   ExitCode runInvoice(const services::Store& store, const services::StoreFolders& folders,
                       services::Dialogs& dialogs);
   ExitCode runBatch(invoice::InvoiceController& controller) const;
+  ExitCode runBatchTicket(invoice::InvoiceController& controller) const;
   ExitCode runWindow(invoice::InvoiceController& controller, services::Dialogs& dialogs) const;
   bool writePageJson(const invoice::PageModel& page, bool portugueseMode) const;
 

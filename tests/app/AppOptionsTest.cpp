@@ -39,6 +39,8 @@ TEST(AppOptions, UsageErrorsAreExplained) {
       {QStringLiteral("--app-dir")},
       {QStringLiteral("a|b"), QStringLiteral("c|d")},
       {QStringLiteral("--batch=yes")},
+      // The ticket button is pressed by the operator in the window.
+      {QStringLiteral("--ticket"), QStringLiteral("a|b")},
       // An empty folder would mean the current one and whatever store lies there.
       {QStringLiteral("--app-dir"), QString(), QStringLiteral("x")},
       {QStringLiteral("--app-dir="), QStringLiteral("x")},

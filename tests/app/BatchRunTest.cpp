@@ -75,6 +75,37 @@ TEST(BatchRun, SinClaveRunsOnTheDemoShop) {
   EXPECT_FALSE(run.errors.contains(QStringLiteral("keypad")));
 }
 
+TEST(BatchRun, TicketPressesTheTicketButtonInsteadOfPrinting) {
+  testing_support::TempShop shop;
+  const auto printedMark = [&shop] {
+    QSqlQuery query(shop.store().principal().database());
+    query.exec(QStringLiteral("SELECT Impresa FROM Facturas WHERE Codigo=125"));
+    return query.next() ? query.value(0).toString() : QStringLiteral("no sale");
+  };
+  ASSERT_NE(printedMark(), QStringLiteral("S"));
+  const QString pdf = shop.path(QStringLiteral("ticket.pdf"));
+  const RunResult run =
+      runTool({QStringLiteral("--batch"), QStringLiteral("--ticket"), QStringLiteral("--pdf"), pdf,
+               QStringLiteral("--app-dir"), shop.folder(), saleFields(QStringLiteral("SINCLAVE"))});
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_FALSE(QFile::exists(pdf)); // handed back to the point-of-sale program, not printed here
+  EXPECT_EQ(printedMark(), QStringLiteral("S"));
+}
+
+TEST(BatchRun, TicketWhileBrowsingStepsBackButNotBeforeTheFirstVersion) {
+  testing_support::TempShop shop;
+  for (const auto& [version, exitCode] : {std::pair{"2", 0}, std::pair{"1", 1}}) {
+    QStringList fields =
+        saleFields(QStringLiteral("SINCLAVE"), QStringLiteral("135")).split(QLatin1Char('|'));
+    fields[4] = QLatin1String(version);
+    fields[5] = QStringLiteral("S");
+    const RunResult run =
+        runTool({QStringLiteral("--batch"), QStringLiteral("--ticket"), QStringLiteral("--app-dir"),
+                 shop.folder(), fields.join(QLatin1Char('|'))});
+    EXPECT_EQ(run.exitCode, exitCode) << version << run.errors.toStdString();
+  }
+}
+
 TEST(BatchRun, ThePasswordGateTakesThreeAttemptsFromStandardInput) {
   testing_support::TempShop shop;
   const QStringList arguments = {QStringLiteral("--batch"), QStringLiteral("--app-dir"),

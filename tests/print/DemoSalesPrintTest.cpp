@@ -3,9 +3,13 @@
 // says it shows, with no message or question to the operator and no layout-file mistake on the
 // way.
 #include "DemoSaleRuns.h"
+#include "services/store/Store.h"
 
+#include <QDate>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -51,6 +55,18 @@ QStringList OperatorLines(const QString& errors) {
   return told;
 }
 
+// Writes the demo shop into `folder` and installs the demo signer in it, as the demo script does;
+// the demo key's public half, or empty (the current test fails).
+QString WriteDemoShop(const QString& folder) {
+  const ProcessRun written = Execute(QStringLiteral(CAJORA_DEMO_EXECUTABLE), {folder});
+  EXPECT_EQ(written.exitCode, 0) << written.errors.toStdString();
+  EXPECT_TRUE(written.errors.isEmpty()) << written.errors.toStdString();
+  const ProcessRun signer =
+      Execute(QStringLiteral("/bin/sh"), {QStringLiteral(CAJORA_DEMO_SIGNER_INSTALLER), folder});
+  EXPECT_EQ(signer.exitCode, 0) << signer.errors.toStdString();
+  return signer.exitCode == 0 ? signer.output.trimmed() : QString();
+}
+
 TEST(DemoSales, EveryListedSaleRunsToTheEndAndShowsWhatTheListingSays) {
   for (const char* tool : {"pdftotext", "qrencode"}) {
     if (Tool(QLatin1String(tool)).isEmpty()) {
@@ -60,9 +76,10 @@ TEST(DemoSales, EveryListedSaleRunsToTheEndAndShowsWhatTheListingSays) {
     }
   }
   QTemporaryDir shop;
+  ASSERT_FALSE(WriteDemoShop(shop.path()).isEmpty());
+  // The listing, written again on the same shop.
   const ProcessRun written = Execute(QStringLiteral(CAJORA_DEMO_EXECUTABLE), {shop.path()});
   ASSERT_EQ(written.exitCode, 0) << written.errors.toStdString();
-  EXPECT_TRUE(written.errors.isEmpty()) << written.errors.toStdString();
 
   for (const demo::DemoSaleRun& sale : demo::DemoSaleRuns()) {
     SCOPED_TRACE(sale.name.toStdString());
@@ -92,6 +109,101 @@ TEST(DemoSales, EveryListedSaleRunsToTheEndAndShowsWhatTheListingSays) {
       shown = QString::fromUtf8(page.readAll());
     }
     EXPECT_TRUE(shown.contains(sale.proof)) << sale.proof.toStdString();
+  }
+}
+
+// The sale's cash-sale document as the store holds it: number, date, time, signature.
+QStringList StoredDocument(const QString& folder, qint64 key) {
+  QStringList columns;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("demo"));
+    db.setDatabaseName(services::MainStoreFile(folder));
+    if (db.open()) {
+      QSqlQuery query(db);
+      query.prepare(QStringLiteral("SELECT CodigoDeFactura, FechaDeFactura, HoraDeFactura, RSAvd "
+                                   "FROM Facturas WHERE Codigo=?"));
+      query.addBindValue(key);
+      if (query.exec() && query.next()) {
+        for (int column = 0; column < 4; ++column) {
+          columns << query.value(column).toString();
+        }
+      }
+    }
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("demo"));
+  return columns;
+}
+
+bool VerifiedByDemoKey(const QString& publicKey, const QString& text, const QString& signature) {
+  QTemporaryDir dir;
+  QFile raw(dir.filePath(QStringLiteral("signature.bin")));
+  if (!raw.open(QIODevice::WriteOnly)) {
+    return false;
+  }
+  raw.write(QByteArray::fromBase64(signature.toLatin1()));
+  raw.close();
+  QProcess verify;
+  verify.start(QStringLiteral("openssl"),
+               {QStringLiteral("dgst"), QStringLiteral("-sha1"), QStringLiteral("-verify"),
+                publicKey, QStringLiteral("-signature"), raw.fileName()});
+  verify.write(text.toUtf8());
+  verify.closeWriteChannel();
+  return verify.waitForFinished(30000) && verify.exitCode() == 0;
+}
+
+TEST(DemoSales, TheSaleOf2012IsNumberedAndSignedByTheDemoSignerOnce) {
+  for (const char* tool : {"pdftotext", "openssl"}) {
+    if (Tool(QLatin1String(tool)).isEmpty()) {
+      ASSERT_NE(qEnvironmentVariableIntValue("CAJORA_REQUIRE_PRINTING"), 1)
+          << tool << " is missing";
+      GTEST_SKIP() << tool << " (Debian poppler-utils, openssl) is needed";
+    }
+  }
+  QTemporaryDir shop;
+  const QString publicKey = WriteDemoShop(shop.path());
+  ASSERT_FALSE(publicKey.isEmpty());
+  QString fields;
+  for (const demo::DemoSaleRun& sale : demo::DemoSaleRuns()) {
+    if (sale.name == QStringLiteral("venda-dinheiro-136")) {
+      fields = sale.fields;
+    }
+  }
+  ASSERT_FALSE(fields.isEmpty());
+  ASSERT_EQ(StoredDocument(shop.path(), 136).value(0), QString()); // not yet a document
+
+  QStringList firstDocument;
+  for (const char* copy : {"Original", "Segunda Via"}) {
+    SCOPED_TRACE(copy);
+    const QString pdf = shop.filePath(QStringLiteral("venda.pdf"));
+    const ProcessRun run = Execute(QStringLiteral(CAJORA_EXECUTABLE),
+                                   {QStringLiteral("--batch"), QStringLiteral("--app-dir"),
+                                    shop.path(), QStringLiteral("--pdf"), pdf, fields});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(OperatorLines(run.errors), QStringList());
+    const QStringList stored = StoredDocument(shop.path(), 136);
+    ASSERT_EQ(stored.size(), 4);
+    if (firstDocument.isEmpty()) {
+      firstDocument = stored;
+      EXPECT_GT(stored[0].toLongLong(), 0);
+      // The first document of its series, signed over its date, entry time, reference and total;
+      // the reference names an invoice once the document is dated after 2012, as today's is.
+      const QString type = QDate::fromString(stored[1], Qt::ISODate).year() > 2012
+                               ? QStringLiteral("FT")
+                               : QStringLiteral("VD");
+      const QString signingText = stored[1] + u';' + stored[1] + u'T' + stored[2] + u';' + type +
+                                  QStringLiteral(" P/") + stored[0] + QStringLiteral(";22.13;");
+      EXPECT_TRUE(VerifiedByDemoKey(publicKey, signingText, stored[3]))
+          << signingText.toStdString();
+    }
+    // A second print shows the stored document: nothing is numbered or signed again.
+    EXPECT_EQ(stored, firstDocument);
+    const QString sheet =
+        Execute(Tool(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")}).output;
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Venda dinheiro")));
+    EXPECT_TRUE(sheet.contains(QLatin1String(copy)));
+    const QString mark = QString(stored[3][0]) + stored[3][10] + stored[3][20] + stored[3][30];
+    EXPECT_TRUE(sheet.contains(mark + QStringLiteral("-Processado por programa certificado")))
+        << sheet.toStdString();
   }
 }
 

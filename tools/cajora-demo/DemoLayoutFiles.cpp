@@ -149,7 +149,7 @@ txtDespedida1_FontItalic = True
 txtDespedida1_ForeColor = AZUL_OSCURO
 txtDespedida1_BorderStyle = 0
 
-txtDespedida2_Caption = "Cafetaria El Puerto  ·  pastelaria, cafés e vinhos desde 1987"
+' La segunda línea lleva la marca de programa certificado del documento: sólo se mueve
 txtDespedida2_Left = 5600
 txtDespedida2_Top = 15600
 txtDespedida2_Width = 4600

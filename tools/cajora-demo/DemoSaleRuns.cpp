@@ -65,6 +65,11 @@ std::vector<DemoSaleRun> DemoSaleRuns() {
       {QStringLiteral("nota-credito-133"), portuguese(133, QStringLiteral("NC")),
        QStringLiteral("Nota de crédito portuguesa de una devolución: sin pagado ni cambio"),
        QStringLiteral("Nota Crédito")},
+      {QStringLiteral("venda-dinheiro-136"), portuguese(136, QStringLiteral("P")),
+       QStringLiteral("Venta portuguesa de 2012 aún sin documento: al imprimirla recibe su número "
+                      "de venda dinheiro y la firma del firmador de demostración; la segunda "
+                      "impresión muestra el documento guardado"),
+       QStringLiteral("Processado por programa certificado")},
       {QStringLiteral("ticketbai-134"),
        spanish(static_cast<int>(ticketBai.code), ticketBai.series, {{57, QStringLiteral("S")}}),
        QStringLiteral("Venta TicketBAI: cliente del texto firmado, identificador y código QR"),

@@ -252,6 +252,25 @@ DemoSale portugueseRefund() {
                     {QStringLiteral("Cliente4"), QStringLiteral("1100-053 Lisboa")}}};
 }
 
+// A Portuguese sale of 2012, before the certified numbering, not yet made a document: printing it
+// numbers and signs it as a cash-sale document.
+DemoSale portugueseOlderSale() {
+  return {.code = 136,
+          .series = QStringLiteral("P"),
+          .date = QStringLiteral("2012-11-20"),
+          .time = QStringLiteral("10:15:00"),
+          .seller = QStringLiteral("3"),
+          .payment = QStringLiteral("TJ"),
+          .paid = 0.0,
+          .client = {QStringLiteral("501964843"), QStringLiteral("Café Central, Lda."),
+                     QStringLiteral("Praça da Liberdade 5")},
+          .account = {},
+          .lines = {{4, QStringLiteral("PAS001"), QStringLiteral("Pastel de nata"), 0.95, 13},
+                    {1, QStringLiteral("CAF050"), QStringLiteral("Café em grão 1 kg"), 14.5, 23}},
+          .documentNumber = {},
+          .extra = {{QStringLiteral("Cliente4"), QStringLiteral("4000-322 Porto")}}};
+}
+
 DemoSale ticketBaiSale() {
   const DemoTicketBai signature = ticketBaiKey();
   return {
@@ -472,7 +491,8 @@ std::expected<void, QString> FillMainStore(QSqlDatabase& db, const QString& pass
     }
   }
   const std::vector<DemoSale> showcase = {portugueseInvoice(), portugueseCancelled(),
-                                          portugueseRefund(), ticketBaiSale(), tableSaleNow()};
+                                          portugueseRefund(),  portugueseOlderSale(),
+                                          ticketBaiSale(),     tableSaleNow()};
   for (const auto& sales : {demoSales(), benchmarkSales(), showcase}) {
     for (const DemoSale& sale : sales) {
       if (auto inserted = insertSale(db, sale); !inserted) {

@@ -3,6 +3,8 @@
 #include "invoice/form/ClosingFlag.h"
 #include "invoice/form/PageStates.h"
 #include "invoice/form/RowNavigation.h"
+#include "invoice/load/ClientRecall.h"
+#include "invoice/load/DocumentSwitch.h"
 #include "invoice/load/FootTexts.h"
 #include "invoice/load/PageCaptions.h"
 #include "invoice/load/SaleLoader.h"
@@ -38,8 +40,10 @@ QString ClientBoxName(int row) {
 
 } // namespace
 
-InvoiceController::InvoiceController(InvoiceEnvironment environment)
-    : m_environment(std::move(environment)) {}
+InvoiceController::InvoiceController(InvoiceEnvironment environment, InvoiceForms forms)
+    : m_environment(std::move(environment)), m_forms(forms),
+      m_clientButton(m_environment.settings, m_environment.dialogs, m_forms.clientEntry,
+                     m_environment.run.portugueseMode) {}
 
 void InvoiceController::onPageLoaded(std::function<void(const PageModel&)> callback) {
   m_pageLoaded = std::move(callback);
@@ -201,6 +205,27 @@ FormAction InvoiceController::previous() {
   return showNumber(*current - 1);
 }
 
+FormAction InvoiceController::printTicket() {
+  if (m_closed) {
+    return FormAction::Stay;
+  }
+  if (m_page.at(QStringLiteral("cmdImprimirT")).text == PreviousCaption) {
+    return previous();
+  }
+  const bool portuguese = m_environment.run.portugueseMode;
+  TicketCommand ticket(
+      m_page, m_sale,
+      {m_environment.store, m_environment.dialogs, m_environment.run, m_forms.conversion,
+       [portuguese](const QString& text) { return TraducirTexto(text, portuguese); }});
+  m_lastTicket = ticket.run();
+  if (*m_lastTicket == TicketOutcome::HandedBack && portuguese) {
+    // Closed as after printing: the closing flag belongs to the close button.
+    unload();
+    return FormAction::Close;
+  }
+  return FormAction::Stay;
+}
+
 FormAction InvoiceController::showNumber(qint64 number) {
   services::RunSettings& run = m_environment.run;
   (run.archivedVersionMode ? run.currentVersion : run.currentPreticket) = QString::number(number);
@@ -261,6 +286,42 @@ void InvoiceController::setClientLine(int row, const QString& text) {
   if (isClientEditable(row)) {
     m_page.at(ClientBoxName(row)).text = text;
   }
+}
+
+bool InvoiceController::leaveClientBox(int row) {
+  if (!isClientEditable(row)) {
+    return false;
+  }
+  const ClientRecall recall(m_environment.store.principal(), m_environment.run);
+  const auto recalled =
+      recall.onBoxLeft(row, m_page.at(ClientBoxName(row)).text, m_clientButton.lastFourthAnswer());
+  if (!recalled) {
+    return false;
+  }
+  for (int line = 0; line < 3; ++line) {
+    m_page.at(ClientBoxName(line + 1)).text = recalled->at(static_cast<std::size_t>(line));
+  }
+  return true;
+}
+
+ClientButtonOutcome InvoiceController::pressClientButton() {
+  if (m_closed) {
+    return ClientButtonOutcome::Cancelled;
+  }
+  return m_clientButton.press(m_page);
+}
+
+bool InvoiceController::switchDocument() {
+  if (m_closed) {
+    return false;
+  }
+  const auto switched = DocumentSwitch(m_environment.store).showNext(m_page, m_sale);
+  if (!switched) {
+    // Nothing on screen changes; the operator can try again.
+    qWarning("The linked document could not be read: %s", qUtf8Printable(switched.error()));
+    return false;
+  }
+  return *switched;
 }
 
 } // namespace invoice

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "invoice/form/ClientButton.h"
+#include "invoice/form/InvoiceForms.h"
+#include "invoice/form/TicketCommand.h"
 #include "invoice/load/Sale.h"
 #include "invoice/load/SaleLoadError.h"
 #include "invoice/page/PageModel.h"
@@ -53,7 +56,7 @@ struct Activation {
 // buttons. The window and the batch run both drive it, so they show and print the same page.
 class InvoiceController {
  public:
-  explicit InvoiceController(InvoiceEnvironment environment);
+  InvoiceController(InvoiceEnvironment environment, InvoiceForms forms);
 
   // Builds the page for the sale of the command line. A sale that is not there (a store without a
   // Facturas table included), or a key that is no number, is told to the operator ("No existe el
@@ -75,6 +78,9 @@ class InvoiceController {
   // `cmdImprimirT` while browsing ("<<<"): the previous version or pre-ticket, not before the
   // first.
   FormAction previous();
+  // `cmdImprimirT`: the previous document while browsing, else the sale handed back to the
+  // point-of-sale program as a ticket; a Portuguese run then closes the form.
+  FormAction printTicket();
   // `cmdCerrar`, and Escape: leaves the closing flag for the point-of-sale program and closes.
   FormAction close();
 
@@ -87,6 +93,16 @@ class InvoiceController {
   // The client lines the operator may type into: shown and not locked.
   bool isClientEditable(int row) const;
   void setClientLine(int row, const QString& text);
+  // Leaving the client box `row`: the first box recalls a known client into the other three. Only
+  // a box the operator may type into recalls (a cancelled sale's client is locked). True when the
+  // boxes changed.
+  bool leaveClientBox(int row);
+  // `cmdConsultaCliente(n)`: the client entry form on the client boxes; afterwards the window gives
+  // the focus to the first client box unless the shop refused.
+  ClientButtonOutcome pressClientButton();
+  // The double-click on the document label `lbl(1)`: the next document of a Portuguese sale. True
+  // when the page changed.
+  bool switchDocument();
 
   const PageModel& page() const { return m_page; }
   PageModel& page() { return m_page; }
@@ -94,8 +110,11 @@ class InvoiceController {
   const LogoSettings& logo() const { return m_logo; }
   // The form's own copy: the browsing buttons step its version and pre-ticket numbers.
   const InvoiceEnvironment& environment() const { return m_environment; }
+  const InvoiceForms& forms() const { return m_forms; }
   // What the last run of the print job gave, if it ran.
   const std::optional<PrintResult>& lastPrint() const { return m_lastPrint; }
+  // How the last ticket command ended, if it ran (not while browsing).
+  const std::optional<TicketOutcome>& lastTicket() const { return m_lastTicket; }
   bool isClosed() const { return m_closed; }
 
  private:
@@ -109,11 +128,14 @@ class InvoiceController {
   void unload();
 
   InvoiceEnvironment m_environment;
+  InvoiceForms m_forms;
+  ClientButton m_clientButton;
   PageModel m_page;
   Sale m_sale;
   LogoSettings m_logo;
   InvoicePrinting* m_printing = nullptr;
   std::optional<PrintResult> m_lastPrint;
+  std::optional<TicketOutcome> m_lastTicket;
   std::function<void(const PageModel&)> m_pageLoaded;
   bool m_activated = false;
   bool m_closed = false;

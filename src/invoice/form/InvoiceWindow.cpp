@@ -75,6 +75,7 @@ void InvoiceWindow::createClientBoxes() {
     box->setFrame(false);
     connect(box, &QLineEdit::textEdited, this,
             [this, row](const QString& text) { m_controller.setClientLine(row, text); });
+    box->installEventFilter(this);
     m_clientBoxes.push_back(box);
   }
 }
@@ -97,12 +98,24 @@ void InvoiceWindow::createButtons() {
     m_controller.moveBoundaryUp();
     refresh();
   });
+  for (int row = 0; row < ClientRows; ++row) {
+    connect(addButton(ArrayElementName(QStringLiteral("cmdConsultaCliente"), row)),
+            &QPushButton::clicked, this, [this] { pressClientButton(); });
+  }
   connect(addButton(QStringLiteral("cmdImprimir")), &QPushButton::clicked, this,
           [this] { handle(m_controller.print()); });
   connect(addButton(QStringLiteral("cmdImprimirT")), &QPushButton::clicked, this,
-          [this] { handle(m_controller.previous()); });
+          [this] { handle(m_controller.printTicket()); });
   connect(addButton(QStringLiteral("cmdCerrar")), &QPushButton::clicked, this,
           [this] { handle(m_controller.close()); });
+}
+
+void InvoiceWindow::pressClientButton() {
+  const ClientButtonOutcome outcome = m_controller.pressClientButton();
+  refresh();
+  if (outcome != ClientButtonOutcome::Refused) {
+    m_clientBoxes.front()->setFocus();
+  }
 }
 
 QPushButton* InvoiceWindow::addButton(const QString& element) {
@@ -278,6 +291,30 @@ void InvoiceWindow::closeEvent(QCloseEvent* event) {
     m_controller.close();
   }
   QDialog::closeEvent(event);
+}
+
+bool InvoiceWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Leaving a client box may recall a known client into the others.
+  if (event->type() == QEvent::FocusOut) {
+    const auto box = std::ranges::find(m_clientBoxes, watched);
+    if (box != m_clientBoxes.end() &&
+        m_controller.leaveClientBox(static_cast<int>(box - m_clientBoxes.begin()))) {
+      refresh();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void InvoiceWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  const PageElement* label = m_controller.page().find(ArrayElementName(QStringLiteral("lbl"), 1));
+  if (event->button() == Qt::LeftButton && label != nullptr && label->visible &&
+      toWindow(label->left, label->top, label->width, label->height)
+          .contains(event->position().toPoint()) &&
+      m_controller.switchDocument()) {
+    refresh();
+    return;
+  }
+  QDialog::mouseDoubleClickEvent(event);
 }
 
 void InvoiceWindow::mousePressEvent(QMouseEvent* event) {

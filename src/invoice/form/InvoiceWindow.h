@@ -41,6 +41,8 @@ class InvoiceWindow : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct PageButton {
@@ -50,6 +52,7 @@ class InvoiceWindow : public QDialog {
 
   void createClientBoxes();
   void createButtons();
+  void pressClientButton();
   QPushButton* addButton(const QString& element);
   void activate();
   void handle(FormAction action);

@@ -3,16 +3,32 @@
 #include "invoice/form/InvoiceController.h"
 #include "invoice/layout/LayoutFiles.h"
 #include "invoice/load/Sale.h"
+#include "invoice/load/TaxBox.h"
 #include "invoice/output/PdfSheetOutput.h"
 #include "invoice/output/PrinterSheetOutput.h"
 #include "invoice/output/SystemPrinters.h"
 #include "invoice/page/InvoiceTexts.h"
+#include "invoice/page/SettingsSource.h"
 #include "invoice/print/PrintJobConversion.h"
 #include "invoice/print/PrinterPicker.h"
+#include "services/money/Conversions.h"
+#include "services/store/SettingsCatalogue.h"
+
+#include <algorithm>
 
 #include <memory>
 
 namespace invoice {
+
+namespace {
+
+int CurrencyDecimals(const SettingsSource& settings) {
+  const auto decimals = services::wholeNumber(settings.read(services::settings::CurrencyDecimals));
+  // A mistyped setting must not ask the money format for more than the store keeps.
+  return decimals ? static_cast<int>(std::clamp<qint64>(*decimals, 0, 4)) : 2;
+}
+
+} // namespace
 
 PrintJobPrinting::PrintJobPrinting(const InvoiceEnvironment& environment, InvoiceForms forms,
                                    QString workFolder, std::optional<QString> pdfFile)
@@ -44,7 +60,11 @@ PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
         }
         return PrinterSheetOutput::toPrinter(target.name);
       },
-      SystemPrinters};
+      SystemPrinters,
+      [&sale, decimals = CurrencyDecimals(m_environment.settings),
+       regional = m_environment.regional](PageModel& shown) {
+        printControls(shown, sale, decimals, regional);
+      }};
   return PrintJob(page, sale.Codigo, context).run();
 }
 

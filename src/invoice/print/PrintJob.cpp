@@ -172,8 +172,8 @@ PrintResult PrintJob::run() {
                                          [this](const QString& text) { return translated(text); });
   const bool converts = portuguese && !IsCertifiedDate(SaleYear(m_page));
   const KeptTexts kept = Keep(m_page);
-  if (converts) {
-    m_context.conversion.convert(m_page);
+  if (portuguese) {
+    convert(converts);
   }
   prepareForPaper(format);
 
@@ -185,6 +185,7 @@ PrintResult PrintJob::run() {
     if (jobPrinter.isEmpty() && isOn(settings::AskPrinter)) {
       const auto picked = m_context.picker.pickPrinter();
       if (!picked || picked->isEmpty()) {
+        m_context.conversion.printingFailed(m_context.store);
         return Result(PrintOutcome::Close);
       }
       jobPrinter = *picked;
@@ -201,6 +202,7 @@ PrintResult PrintJob::run() {
 
   PrintResult result = printSheets(format, target);
   if (result.outcome != PrintOutcome::Printed) {
+    m_context.conversion.printingFailed(m_context.store);
     return result;
   }
   if (converts) {
@@ -226,6 +228,17 @@ PrintResult PrintJob::run() {
                                   target.name);
   }
   return result;
+}
+
+// A document that cannot be made is told and the sale prints as it was loaded; the kept texts are
+// put back after printing, as for any sale the store still holds unnumbered.
+void PrintJob::convert(bool toCashSale) {
+  const auto converted = m_context.conversion.convert(
+      {m_page, m_key, m_context.store, toCashSale, m_context.showCashSaleAmounts});
+  if (!converted) {
+    m_context.dialogs.message(MessageKind::Critical, translated(converted.error().title),
+                              translated(converted.error().message));
+  }
 }
 
 std::optional<PrintResult> PrintJob::nextMode() {

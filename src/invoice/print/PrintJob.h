@@ -58,6 +58,8 @@ struct PrintJobContext {
   std::function<std::unique_ptr<SheetOutput>(const PrinterTarget&)> openOutput;
   // The installed printers.
   std::function<InstalledPrinters()> installedPrinters;
+  // Shows the grid's amounts as a Portuguese cash-sale document shows them (empty: left alone).
+  std::function<void(PageModel&)> showCashSaleAmounts = {};
 };
 
 // The print button's job: settles paper and orientation, prepares the page for it, picks the
@@ -78,6 +80,7 @@ class PrintJob {
  private:
   std::optional<PrintResult> nextMode();
   bool portugueseClientCheck();
+  void convert(bool toCashSale);
   void prepareForPaper(const SheetFormat& format);
   PrintResult printSheets(const SheetFormat& format, const PrinterTarget& target);
   std::expected<void, QString> writeBack();

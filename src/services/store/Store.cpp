@@ -25,7 +25,8 @@ Store::~Store() {
 }
 
 void Store::close() {
-  for (StoreConnection* connection : {&m_principal, &m_data, &m_profile, &m_master}) {
+  // In the order the point-of-sale program closes its own: migration marks, data, profile, main.
+  for (StoreConnection* connection : {&m_master, &m_data, &m_profile, &m_principal}) {
     if (!connection->name().isEmpty()) {
       FlushDeferredConfigRows(*connection);
       CloseConnection(connection->name());

@@ -1,4 +1,6 @@
 #include "invoice/form/InvoiceController.h"
+#include "invoice/print/PrintJobConversion.h"
+#include "invoice/print/PrinterPicker.h"
 
 #include "invoice/page/StoreSettings.h"
 #include "invoice/print/InvoicePrinting.h"
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 using namespace invoice;
 using testing_support::InvoiceFixturePath;
@@ -29,6 +33,18 @@ class RecordingPrinting : public InvoicePrinting {
     ++runs;
     clientLineSeen = page.at(QStringLiteral("txtCliente(1)")).text;
     return result;
+  }
+};
+
+// The client entry form as an operator who accepts `answer` (or closes it when there is none).
+class ScriptedClientEntry : public ClientEntry {
+ public:
+  std::optional<ClientEntryAnswer> answer;
+  std::vector<ClientEntryBoxes> asked;
+
+  std::optional<ClientEntryAnswer> ask(const ClientEntryBoxes& boxes) override {
+    asked.push_back(boxes);
+    return answer;
   }
 };
 
@@ -49,9 +65,11 @@ class InvoiceControllerTest : public testing::Test {
 
   InvoiceController& open(const services::RunSettings& run) {
     settings = std::make_unique<StoreSettings>(fixture.store());
-    controller = std::make_unique<InvoiceController>(InvoiceEnvironment{
-        fixture.store(), *settings, dialogs, run, fixture.folder(), fixture.folder(),
-        services::RegionalSettings(QLocale(QLocale::Spanish, QLocale::Spain))});
+    controller = std::make_unique<InvoiceController>(
+        InvoiceEnvironment{fixture.store(), *settings, dialogs, run, fixture.folder(),
+                           fixture.folder(),
+                           services::RegionalSettings(QLocale(QLocale::Spanish, QLocale::Spain))},
+        InvoiceForms{clientEntry, printerPicker, conversion});
     return *controller;
   }
 
@@ -65,6 +83,9 @@ class InvoiceControllerTest : public testing::Test {
 
   testing_support::InvoiceFixture fixture;
   testing_support::FakeDialogs dialogs;
+  ScriptedClientEntry clientEntry;
+  NoPrinterPicker printerPicker;
+  NoPrintJobConversion conversion;
   std::unique_ptr<StoreSettings> settings;
   std::unique_ptr<InvoiceController> controller;
 };
@@ -224,6 +245,8 @@ TEST_F(InvoiceControllerTest, ThePrintButtonRunsTheJobOnThePageAsEdited) {
   EXPECT_TRUE(invoice.isClosed());
   EXPECT_EQ(invoice.print(), FormAction::Stay); // a closed form prints no more
   EXPECT_EQ(printing.runs, 2);
+  // The job closes the form itself: the point-of-sale program's flag is the close button's.
+  EXPECT_TRUE(QDir(fixture.folder()).entryList({QStringLiteral("*.flag")}).isEmpty());
 }
 
 TEST_F(InvoiceControllerTest, BrowsingStepsBetweenVersionsAndStopsAtTheFirst) {
@@ -275,4 +298,71 @@ TEST_F(InvoiceControllerTest, TicketBaiActivationShowsTheSignatureOrClosesOnNo) 
   EXPECT_TRUE(signedSale.page().at(QStringLiteral("lblFirma")).visible);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(signedSale.windowTitle(), QStringLiteral("A4A5_400"));
+}
+
+namespace {
+
+services::RunSettings PortugueseRun(const char* code) {
+  services::RunSettings run;
+  run.keyMode = QStringLiteral("4");
+  run.saleCode = QLatin1String(code);
+  run.portugueseMode = true;
+  return run;
+}
+
+} // namespace
+
+TEST_F(InvoiceControllerTest, TheDocumentLabelStepsOnlyThroughAnOlderPortugueseSale) {
+  fixture.applyFile(InvoiceFixturePath(QStringLiteral("portuguese.sql")));
+  fixture.apply(QStringLiteral("UPDATE Facturas SET codigoT='15' WHERE Codigo=201;\n"));
+  InvoiceController& older = open(PortugueseRun("201"));
+  ASSERT_TRUE(older.load());
+  EXPECT_TRUE(older.switchDocument());
+  EXPECT_EQ(text("lbl(1)"), QStringLiteral("Ticket"));
+  EXPECT_EQ(text("txtCodigo"), QStringLiteral("15"));
+  EXPECT_TRUE(older.switchDocument()); // no other document: back to the sale
+  EXPECT_EQ(text("lbl(1)"), QStringLiteral("Venda"));
+
+  InvoiceController& certified = open(PortugueseRun("202"));
+  ASSERT_TRUE(certified.load());
+  const QString label = text("lbl(1)");
+  EXPECT_FALSE(certified.switchDocument());
+  EXPECT_EQ(text("lbl(1)"), label);
+}
+
+TEST_F(InvoiceControllerTest, LeavingTheFirstClientBoxRecallsAKnownClientUnlessTheBoxIsLocked) {
+  fixture.applyFile(InvoiceFixturePath(QStringLiteral("portuguese.sql")));
+  fixture.apply(QStringLiteral(
+      "INSERT INTO Facturas (Codigo, Serie, Fecha, Cliente1, Cliente2, Cliente3, Cliente4) "
+      "VALUES (210, 'P', '2014-01-01', '509999990', 'Ana Costa', 'Rua Nova 2', 'Faro');\n"));
+  InvoiceController& invoice = open(PortugueseRun("201"));
+  ASSERT_TRUE(invoice.load());
+  invoice.setClientLine(0, QStringLiteral("509999990"));
+  EXPECT_FALSE(invoice.leaveClientBox(1)); // only the first box recalls
+  EXPECT_TRUE(invoice.leaveClientBox(0));
+  EXPECT_EQ(text("txtCliente(1)"), QStringLiteral("Ana Costa"));
+  EXPECT_EQ(text("txtCliente(2)"), QStringLiteral("Rua Nova 2"));
+
+  InvoiceController& cancelled = open(PortugueseRun("204"));
+  ASSERT_TRUE(cancelled.load());
+  ASSERT_FALSE(cancelled.isClientEditable(0));
+  const QString second = text("txtCliente(1)");
+  EXPECT_FALSE(cancelled.leaveClientBox(0));
+  EXPECT_EQ(text("txtCliente(1)"), second);
+}
+
+TEST_F(InvoiceControllerTest, TheClientButtonHandsTheBoxesToTheClientEntryForm) {
+  fixture.applyFile(InvoiceFixturePath(QStringLiteral("portuguese.sql")));
+  InvoiceController& invoice = open(PortugueseRun("201"));
+  ASSERT_TRUE(invoice.load());
+  EXPECT_EQ(invoice.pressClientButton(), ClientButtonOutcome::Cancelled);
+  ASSERT_EQ(clientEntry.asked.size(), 1U);
+  EXPECT_EQ(clientEntry.asked[0].lines[1], QStringLiteral("Maria Silva"));
+
+  clientEntry.answer = ClientEntryAnswer{
+      {QStringLiteral("509999990"), QStringLiteral("Rui Sousa"), QStringLiteral("Rua 1")},
+      QStringLiteral("Porto·|·PT")};
+  EXPECT_EQ(invoice.pressClientButton(), ClientButtonOutcome::Accepted);
+  EXPECT_EQ(text("txtCliente(1)"), QStringLiteral("Rui Sousa"));
+  EXPECT_EQ(text("txtCliente(3)"), QStringLiteral("Porto (PT)"));
 }

@@ -1,4 +1,7 @@
 #include "invoice/form/InvoiceWindow.h"
+#include "invoice/form/NoClientEntry.h"
+#include "invoice/print/PrintJobConversion.h"
+#include "invoice/print/PrinterPicker.h"
 
 #include "invoice/page/StoreSettings.h"
 #include "services/store/ConfigStore.h"
@@ -37,9 +40,11 @@ class InvoiceWindowTest : public testing::Test {
   InvoiceWindow& open(services::RunSettings run) {
     run.keyMode = QStringLiteral("4");
     settings = std::make_unique<StoreSettings>(fixture.store());
-    controller = std::make_unique<InvoiceController>(InvoiceEnvironment{
-        fixture.store(), *settings, dialogs, run, fixture.folder(), fixture.folder(),
-        services::RegionalSettings(QLocale(QLocale::Spanish, QLocale::Spain))});
+    controller = std::make_unique<InvoiceController>(
+        InvoiceEnvironment{fixture.store(), *settings, dialogs, run, fixture.folder(),
+                           fixture.folder(),
+                           services::RegionalSettings(QLocale(QLocale::Spanish, QLocale::Spain))},
+        InvoiceForms{clientEntry, printerPicker, conversion});
     EXPECT_TRUE(controller->load());
     window = std::make_unique<InvoiceWindow>(*controller, dialogs, fixture.folder());
     window->show();
@@ -62,6 +67,9 @@ class InvoiceWindowTest : public testing::Test {
 
   testing_support::InvoiceFixture fixture;
   testing_support::FakeDialogs dialogs;
+  NoClientEntry clientEntry;
+  NoPrinterPicker printerPicker;
+  NoPrintJobConversion conversion;
   std::unique_ptr<StoreSettings> settings;
   std::unique_ptr<InvoiceController> controller;
   std::unique_ptr<InvoiceWindow> window;
@@ -224,4 +232,35 @@ TEST_F(InvoiceWindowTest, ThePageIsWhitePaperInsideAndAroundItsBoxes) {
       invoice.toWindow(total.left, total.top, total.width, total.height).adjusted(3, 3, -3, -3);
   EXPECT_EQ(QColor(shown.pixel(inside.center())), QColor(Qt::white));
   EXPECT_EQ(QColor(shown.pixel(invoice.width() - 2, invoice.height() - 2)), QColor(Qt::white));
+}
+
+TEST_F(InvoiceWindowTest, TheDocumentLabelTheFirstClientBoxAndTheClientButtonsReachTheForm) {
+  fixture.applyFile(InvoiceFixturePath(QStringLiteral("portuguese.sql")));
+  fixture.apply(QStringLiteral(
+      "UPDATE Facturas SET codigoT='15' WHERE Codigo=201;\n"
+      "INSERT INTO Facturas (Codigo, Serie, Fecha, Cliente1, Cliente2, Cliente3, Cliente4) "
+      "VALUES (210, 'P', '2014-01-01', '509999990', 'Ana Costa', 'Rua Nova 2', 'Faro');\n"));
+  services::RunSettings run;
+  run.saleCode = QStringLiteral("201");
+  run.portugueseMode = true;
+  InvoiceWindow& invoice = open(run);
+  invoice.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&invoice));
+
+  const PageElement& label = controller->page().at(QStringLiteral("lbl(1)"));
+  QTest::mouseDClick(&invoice, Qt::LeftButton, {},
+                     invoice.toWindow(label.left, label.top, label.width, label.height).center());
+  EXPECT_EQ(label.text, QStringLiteral("Ticket"));
+
+  QLineEdit* first = find<QLineEdit>("txtCliente(0)");
+  first->setFocus();
+  first->clear();
+  QTest::keyClicks(first, QStringLiteral("509999990"));
+  find<QLineEdit>("txtCliente(2)")->setFocus();
+  EXPECT_EQ(find<QLineEdit>("txtCliente(1)")->text(), QStringLiteral("Ana Costa"));
+
+  // The stand-in client entry form cancels; the focus still goes back to the first box.
+  QTest::mouseClick(find<QPushButton>("cmdConsultaCliente(2)"), Qt::LeftButton);
+  EXPECT_TRUE(first->hasFocus());
+  EXPECT_EQ(find<QLineEdit>("txtCliente(1)")->text(), QStringLiteral("Ana Costa"));
 }

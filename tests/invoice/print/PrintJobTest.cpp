@@ -1,13 +1,17 @@
 #include "invoice/print/PrintJob.h"
 #include "invoice/page/DesignPage.h"
 #include "invoice/page/InvoiceTexts.h"
+#include "invoice/print/PortugueseConversion.h"
 #include "invoice/print/PrintJob.h"
 #include "invoice/print/PrintJobConversion.h"
 #include "invoice/print/PrinterPicker.h"
 
 #include "FakeSettings.h"
 #include "SheetOutputRecorder.h"
+#include "invoice/load/CertificationMark.h"
 #include "support/FakeDialogs.h"
+#include "support/FakeSigner.h"
+#include "support/FixedClock.h"
 #include "support/TempShop.h"
 
 #include <QImage>
@@ -114,7 +118,7 @@ class PrintJobTest : public ::testing::Test {
                             shop.folder(),
                             std::nullopt,
                             {},
-                            conversion,
+                            *conversionInUse,
                             picker,
                             {},
                             [this](const PrinterTarget& target) {
@@ -134,6 +138,7 @@ class PrintJobTest : public ::testing::Test {
   FakeDialogs dialogs;
   services::RunSettings run;
   NoPrintJobConversion conversion;
+  PrintJobConversion* conversionInUse = &conversion;
   NoPrinterPicker picker;
   PageModel page;
   bool refuse = false;
@@ -319,4 +324,169 @@ TEST(PrintJobPaper, APortugueseOperatorIsAskedInPortuguese) {
             QStringLiteral("Imprimir em tamanho A4? Caso contrário, imprime-se em A5."));
   EXPECT_EQ(dialogs.shown[1].prompt,
             QStringLiteral("Imprimir em vertical? Caso contrário, imprime-se em horizontal."));
+}
+
+namespace {
+
+QVariantList FiscalColumns(TempShop& shop, int key) {
+  return Row(shop.store().principal(),
+             QStringLiteral("SELECT CodigoDeFactura, FechaDeFactura, HoraDeFactura, RSAvd, "
+                            "ImpresaA4A5 FROM Facturas WHERE Codigo=?"),
+             {key});
+}
+
+// A sale of the older numbering, printed through the Portuguese conversion with an in-memory
+// signer; the page shows the copy line of a sale never printed on a page printer.
+class PortugueseConversionTest : public PrintJobTest {
+ protected:
+  void SetUp() override {
+    PrintJobTest::SetUp();
+    Exec(shop.store().principal(),
+         QStringLiteral("UPDATE Facturas SET Fecha='2012-03-01', hora='09:00:00', Serie='A' "
+                        "WHERE Codigo=?"),
+         {SaleKey});
+    page.at(QStringLiteral("txtFecha")).text = QStringLiteral("01/03/2012");
+    page.at(QStringLiteral("txtHora")).text = QStringLiteral("09:00:00");
+    page.at(QStringLiteral("lbl(1)")).text = QStringLiteral("Venda");
+    page.at(QStringLiteral("txtTotal")).text = QStringLiteral("1.234,50");
+    page.at(QStringLiteral("txtDespedida3")).text = QStringLiteral("Obrigado");
+    PageElement& copy = page.at(QStringLiteral("lblOriginalDuplicado"));
+    copy.text = QStringLiteral("Original");
+    copy.visible = true;
+    conversionInUse = &portuguese;
+  }
+
+  ConversionRequest request(PageModel& shown, bool toCashSale = true) {
+    return {shown, SaleKey, shop.store(), toCashSale, [this](PageModel&) { ++amountRefills; }};
+  }
+
+  testing_support::FakeSigner signer;
+  testing_support::FixedClock clock{QDateTime(QDate(2012, 6, 7), QTime(8, 9, 10))};
+  PortugueseConversion portuguese{signer, clock, fiscal::NumberingSwitches{}, shop.folder(),
+                                  services::RegionalSettings(QLocale(QLocale::Portuguese))};
+  int amountRefills = 0;
+};
+
+} // namespace
+
+TEST_F(PortugueseConversionTest, APlainSaleIsNumberedSignedAndPrintedAsACashSaleDocument) {
+  ASSERT_EQ(Run().outcome, PrintOutcome::Printed);
+  ASSERT_EQ(signer.signedTexts.size(), 1);
+  // The total is signed without the locale's grouping, whatever the page shows.
+  EXPECT_TRUE(signer.signedTexts[0].contains(QStringLiteral(";1234.50;")))
+      << signer.signedTexts[0].toStdString();
+  const QVariantList stored = FiscalColumns(shop, SaleKey);
+  ASSERT_EQ(stored.size(), 5);
+  const QString number = stored[0].toString();
+  EXPECT_GT(number.toLongLong(), 0);
+  EXPECT_EQ(stored[3].toString(), QStringLiteral("SIG(") + signer.signedTexts[0] + u')');
+  EXPECT_EQ(stored[4].toString(), QStringLiteral("S"));
+  // The page keeps the document it printed.
+  EXPECT_EQ(page.at(QStringLiteral("lbl(1)")).text, QStringLiteral("Venda dinheiro"));
+  EXPECT_TRUE(page.at(QStringLiteral("txtCodigo")).text.endsWith(number));
+  EXPECT_TRUE(page.at(QStringLiteral("txtFecha")).text.contains(QStringLiteral("07/06/2012")));
+  EXPECT_EQ(page.at(QStringLiteral("txtHora")).text, QStringLiteral("08:09:10"));
+  EXPECT_EQ(page.at(QStringLiteral("txtDespedida2")).text, CertificationMark(stored[3].toString()));
+  EXPECT_TRUE(page.at(QStringLiteral("txtDespedida3")).text.isEmpty());
+  EXPECT_EQ(page.at(QStringLiteral("lblOriginalDuplicado")).text, QStringLiteral("Original"));
+  EXPECT_TRUE(dialogs.shown.empty());
+  // The other sale, whose key the page's number might be, is untouched.
+  EXPECT_TRUE(FiscalColumns(shop, OtherSaleKey)[0].isNull());
+}
+
+TEST_F(PortugueseConversionTest, ADocumentAlreadyMadeIsShownAsStoredAndNothingIsWritten) {
+  struct Case {
+    const char* columns;
+    const char* title;
+    const char* number;
+    const char* date;
+    ConvertedDocument shown;
+  } const cases[] = {
+      {"CodigoDeFactura=3, FechaDeFactura='2012-03-05', HoraDeFactura='11:12:13', RSAvd='SIG3'",
+       "Venda dinheiro", "3", "05/03/2012", ConvertedDocument::StoredCashSale},
+      {"CodigoDeFactura=NULL, RSAvd=NULL, codigoNC='77'", "Nota de crédito", "77", "01/03/2012",
+       ConvertedDocument::CreditNote},
+  };
+  for (const Case& c : cases) {
+    Exec(shop.store().principal(),
+         QStringLiteral("UPDATE Facturas SET %1 WHERE Codigo=?").arg(QLatin1String(c.columns)),
+         {SaleKey});
+    const QVariantList before = FiscalColumns(shop, SaleKey);
+    PageModel shown = page;
+    const auto converted = portuguese.convert(request(shown));
+    ASSERT_TRUE(converted.has_value()) << c.title;
+    EXPECT_EQ(*converted, c.shown);
+    EXPECT_EQ(shown.at(QStringLiteral("lbl(1)")).text, QString::fromUtf8(c.title));
+    EXPECT_EQ(shown.at(QStringLiteral("txtCodigo")).text, QLatin1String(c.number));
+    EXPECT_EQ(shown.at(QStringLiteral("txtFecha")).text, QLatin1String(c.date));
+    EXPECT_TRUE(signer.signedTexts.isEmpty()) << c.title;
+    QVariantList after = FiscalColumns(shop, SaleKey);
+    // Only the original's mark may change: this run claimed it.
+    after[4] = before[4];
+    EXPECT_EQ(after, before) << c.title;
+    // Give the claim back so the next case starts from an unprinted sale.
+    portuguese.printingFailed(shop.store());
+  }
+  EXPECT_EQ(amountRefills, 2);
+}
+
+TEST_F(PortugueseConversionTest, ASigningFailureWritesNothingAndPrintsTheSaleAsLoaded) {
+  signer.answer = [](const QString&) -> std::expected<QString, QString> {
+    return std::unexpected(QStringLiteral("no answer"));
+  };
+  ASSERT_EQ(Run().outcome, PrintOutcome::Printed);
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown[0].kind, services::MessageKind::Critical);
+  EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("CAJORA PT"));
+  EXPECT_TRUE(dialogs.shown[0].prompt.startsWith(QStringLiteral("Ocorreu o erro (123). ")));
+  const QVariantList stored = FiscalColumns(shop, SaleKey);
+  EXPECT_TRUE(stored[0].isNull());
+  EXPECT_TRUE(stored[3].isNull());
+  EXPECT_EQ(page.at(QStringLiteral("lbl(1)")).text, QStringLiteral("Venda"));
+  EXPECT_EQ(page.at(QStringLiteral("txtFecha")).text, QStringLiteral("01/03/2012"));
+  EXPECT_EQ(page.at(QStringLiteral("txtHora")).text, QStringLiteral("09:00:00"));
+  EXPECT_EQ(page.at(QStringLiteral("txtDespedida3")).text, QStringLiteral("Obrigado"));
+}
+
+TEST_F(PortugueseConversionTest, OnlyOneRunPrintsTheOriginalAndAFailedPrintGivesItBack) {
+  // Another terminal's run claims the original first.
+  testing_support::FakeSigner otherSigner;
+  PortugueseConversion otherTerminal{otherSigner, clock, fiscal::NumberingSwitches{},
+                                     shop.folder()};
+  PageModel otherPage = page;
+  ASSERT_TRUE(otherTerminal.convert(request(otherPage)).has_value());
+  EXPECT_EQ(otherPage.at(QStringLiteral("lblOriginalDuplicado")).text, QStringLiteral("Original"));
+  ASSERT_EQ(Run().outcome, PrintOutcome::Printed);
+  EXPECT_EQ(page.at(QStringLiteral("lblOriginalDuplicado")).text, QStringLiteral("Segunda Via"));
+
+  // The other terminal's printer then refuses: its claim goes back for the next print.
+  otherTerminal.printingFailed(shop.store());
+  Exec(shop.store().principal(),
+       QStringLiteral("UPDATE Facturas SET ImpresaA4A5='N' WHERE Codigo=?"), {SaleKey});
+  page.at(QStringLiteral("lblOriginalDuplicado")).text = QStringLiteral("Original");
+  refuse = true;
+  EXPECT_EQ(Run().outcome, PrintOutcome::Failed);
+  EXPECT_EQ(FiscalColumns(shop, SaleKey)[4].toString(), QStringLiteral("N"));
+}
+
+TEST_F(PortugueseConversionTest, WithoutTheSignerLockOnlyADocumentToSignIsTold) {
+  PortugueseConversion locked{signer,
+                              clock,
+                              fiscal::NumberingSwitches{},
+                              shop.path(QStringLiteral("no-such-folder")),
+                              services::RegionalSettings(),
+                              std::chrono::milliseconds(50)};
+  conversionInUse = &locked;
+  // A certified document has nothing to sign: it prints as loaded, without a word.
+  page.at(QStringLiteral("txtFecha")).text = QStringLiteral("01/03/2024");
+  ASSERT_EQ(Run().outcome, PrintOutcome::Printed);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(page.at(QStringLiteral("lblOriginalDuplicado")).text, QStringLiteral("Original"));
+
+  page.at(QStringLiteral("txtFecha")).text = QStringLiteral("01/03/2012");
+  ASSERT_EQ(Run().outcome, PrintOutcome::Printed);
+  ASSERT_EQ(dialogs.shown.size(), 1U);
+  EXPECT_TRUE(dialogs.shown[0].prompt.startsWith(QStringLiteral("Ocorreu o erro (123). ")));
+  EXPECT_TRUE(FiscalColumns(shop, SaleKey)[0].isNull());
+  EXPECT_TRUE(signer.signedTexts.isEmpty());
 }
