@@ -1,6 +1,7 @@
 #include "invoice/load/DocumentSwitch.h"
 
 #include "invoice/load/CertificationMark.h"
+#include "invoice/load/CertifiedYear.h"
 #include "invoice/load/SaleHeaderPage.h"
 #include "invoice/page/PageElements.h"
 

@@ -1,5 +1,6 @@
 #include "invoice/load/SaleHeaderPage.h"
 
+#include "invoice/load/CertifiedYear.h"
 #include "invoice/page/PageElements.h"
 #include "services/money/Amounts.h"
 #include "services/money/Conversions.h"
@@ -13,8 +14,6 @@ namespace invoice {
 namespace {
 
 using services::Money;
-
-constexpr int FirstCertifiedYear = 2013;
 
 QString Text(const QSqlRecord& header, const char* column) {
   return services::NzText(HeaderField(header, QLatin1String(column)));
@@ -151,11 +150,6 @@ QVariant HeaderField(const QSqlRecord& header, const QString& column) {
 QString PageDateText(const QVariant& value) {
   const QDateTime parsed = services::ParseStoreDateTime(value);
   return parsed.isValid() ? parsed.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-bool IsCertifiedYear(const QString& pageDate) {
-  const QDate date = QDate::fromString(pageDate.trimmed(), QStringLiteral("dd/MM/yyyy"));
-  return date.isValid() && date.year() >= FirstCertifiedYear;
 }
 
 void KeepHeaderValues(const QSqlRecord& header, Sale& sale, const SaleHeaderContext& context) {

@@ -1,5 +1,6 @@
 #include "invoice/load/SaleLoader.h"
 
+#include "invoice/load/CertifiedYear.h"
 #include "invoice/load/SaleAmountDisplay.h"
 #include "invoice/load/SaleDescriptions.h"
 #include "invoice/load/SaleHeaderPage.h"
