@@ -2,6 +2,7 @@
 
 #include "services/store/StoreConnection.h"
 
+#include <QLatin1String>
 #include <QString>
 
 #include <array>
@@ -9,6 +10,10 @@
 #include <optional>
 
 namespace invoice {
+
+// The first client line of a sale to no named client. The store never keeps such a client, and a
+// certified Portuguese document that names none prints this line.
+inline constexpr QLatin1String FinalConsumerLine{"Consumidor Final"};
 
 // The four client lines of the invoice, as the boxes txtCliente(0..3) hold them.
 using ClientLines = std::array<QString, 4>;
