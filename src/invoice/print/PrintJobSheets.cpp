@@ -14,9 +14,6 @@ namespace {
 
 constexpr int PageLabelSpacing = 360;
 
-const QString PageLabel = elements::PageNumber;
-const QString CarriedForwardLabel = elements::CarriedForward;
-
 void SetVisible(PageModel& page, const QString& name, bool visible) {
   if (PageElement* element = page.find(name)) {
     element->visible = visible;
@@ -45,8 +42,8 @@ std::expected<int, QString> PrintJobSheets::print(SheetOutput& output) {
   grid.firstRow = 0;
   bool accepted = true;
   if (lineCount < rows + 1) {
-    SetVisible(m_page, PageLabel, false);
-    SetVisible(m_page, CarriedForwardLabel, false);
+    SetVisible(m_page, elements::PageNumber, false);
+    SetVisible(m_page, elements::CarriedForward, false);
     accepted = printSheet(output);
     PageElement* original = m_page.find(elements::CopyLine);
     if (accepted && m_options.copies && original != nullptr) {
@@ -74,8 +71,8 @@ std::expected<int, QString> PrintJobSheets::print(SheetOutput& output) {
 }
 
 void PrintJobSheets::placePageLabels(int pageNumber, bool last) {
-  PageElement* page = m_page.find(PageLabel);
-  PageElement* carried = m_page.find(CarriedForwardLabel);
+  PageElement* page = m_page.find(elements::PageNumber);
+  PageElement* carried = m_page.find(elements::CarriedForward);
   const PageElement* taxIncluded = m_page.find(elements::TaxIncluded);
   if (carried != nullptr && taxIncluded != nullptr) {
     carried->top = taxIncluded->top - PageLabelSpacing;
