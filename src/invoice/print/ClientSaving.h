@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoice/page/PageElements.h"
 #include "services/store/StoreConnection.h"
 
 #include <QLatin1String>
@@ -15,8 +16,8 @@ namespace invoice {
 // certified Portuguese document that names none prints this line.
 inline constexpr QLatin1String FinalConsumerLine{"Consumidor Final"};
 
-// The four client lines of the invoice, as the boxes txtCliente(0..3) hold them.
-using ClientLines = std::array<QString, 4>;
+// The four client lines of the invoice, as the client boxes hold them.
+using ClientLines = std::array<QString, elements::ClientLines.count>;
 
 // A fourth line "Lisboa (Portugal)" holds two columns: the text before the first "(" and the text
 // inside the parentheses (closing parenthesis dropped), both trimmed. Nothing to split: nullopt.
