@@ -203,9 +203,7 @@ void PagePainter::paintBox(const PageElement& element, const QColor& pageBackgro
   }
   m_painter.setFont(ToQFont(element.font));
   m_painter.setPen(element.foreColor);
-  const TextAlignment align = IsAmountBox(element)
-                                  ? TextAlignment::Right
-                                  : element.alignment;
+  const TextAlignment align = IsAmountBox(element) ? TextAlignment::Right : element.alignment;
   PrintBoxText(m_painter, QFontMetricsF(m_painter.font(), m_painter.device()), element.text, box,
                align, KindOfBox(element));
 }
