@@ -20,13 +20,27 @@ QString decodeWith(QStringDecoder::Encoding encoding, const QByteArray& body) {
 
 } // namespace
 
+char16_t Windows1252Unit(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : static_cast<char16_t>(byte);
+}
+
+std::optional<unsigned char> Windows1252Byte(char16_t unit) {
+  if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+    return static_cast<unsigned char>(unit);
+  }
+  for (int index = 0; index < 32; ++index) {
+    if (HighControls[index] == unit) {
+      return static_cast<unsigned char>(0x80 + index);
+    }
+  }
+  return std::nullopt;
+}
+
 QString DecodeWindows1252(const QByteArray& bytes) {
   QString text;
   text.reserve(bytes.size());
   for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    text += QChar(byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80]
-                                              : static_cast<char16_t>(byte));
+    text += QChar(Windows1252Unit(static_cast<unsigned char>(c)));
   }
   return text;
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // Decoding of the files a shop writes by hand (QBX.INI, the marker files, the layout files). Both
 // the store layer and the layout-script interpreter read such files, so the one decoder lives here,
 // below both of them.
@@ -16,5 +18,11 @@ QString DecodeShopText(const QByteArray& bytes);
 
 // Windows-1252: Latin-1 except 0x80-0x9F, which hold the euro sign, typographic quotes and dashes.
 QString DecodeWindows1252(const QByteArray& bytes);
+
+// One byte of Windows-1252 as a UTF-16 unit.
+char16_t Windows1252Unit(unsigned char byte);
+
+// The Windows-1252 byte of a UTF-16 unit; nullopt for a character outside the code page.
+std::optional<unsigned char> Windows1252Byte(char16_t unit);
 
 } // namespace codepage

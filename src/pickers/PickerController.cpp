@@ -83,7 +83,7 @@ bool PickerController::hasKeyColumn() const {
 }
 
 QString PickerController::translated(const QString& text) const {
-  return TraducirTexto(text, m_context.run.portugueseMode);
+  return TranslatePickerText(text, m_context.run.portugueseMode);
 }
 
 QString PickerController::caption() const {

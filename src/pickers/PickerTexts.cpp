@@ -47,7 +47,7 @@ const services::TranslationTable& PickerTranslationTable() {
   return table;
 }
 
-QString TraducirTexto(const QString& text, bool portugueseMode) {
+QString TranslatePickerText(const QString& text, bool portugueseMode) {
   return PickerTranslationTable().translate(text, portugueseMode);
 }
 

@@ -11,6 +11,6 @@ namespace pickers {
 // The picker's own Spanish–Portuguese table.
 const services::TranslationTable& PickerTranslationTable();
 // `text` unchanged outside Portuguese mode; its Portuguese version (or itself) in Portuguese mode.
-QString TraducirTexto(const QString& text, bool portugueseMode);
+QString TranslatePickerText(const QString& text, bool portugueseMode);
 
 } // namespace pickers

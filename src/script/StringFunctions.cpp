@@ -1,4 +1,5 @@
 // Text built-ins: Len, Left, Mid, Replace, InStr, Chr …
+#include "codepage/ShopText.h"
 #include "script/BuiltinArgs.h"
 #include "script/Interpreter.h"
 #include "script/ScriptError.h"
@@ -248,19 +249,13 @@ Value fnStrComp(Interpreter& in, Args& a) {
   return Value::integer(static_cast<std::int16_t>(c < 0 ? -1 : (c > 0 ? 1 : 0)));
 }
 
-// Windows-1252 differs from Latin-1 in 0x80-0x9F; Notepad files and Chr use it.
-const char16_t Cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 Value fnChr(Interpreter& in, Args& a) {
   const std::int32_t code = longArg(in, a[0]);
   if (code < 0 || code > 255) {
     invalid();
   }
-  const char16_t unit =
-      code >= 0x80 && code < 0xA0 ? Cp1252High[code - 0x80] : static_cast<char16_t>(code);
+  // Chr reads the code in Windows-1252, as the shop's Notepad files are written.
+  const char16_t unit = codepage::Windows1252Unit(static_cast<unsigned char>(code));
   return Value::string(QString(QChar(unit)));
 }
 
@@ -277,14 +272,8 @@ Value fnAsc(Interpreter& in, Args& a) {
   if (s.isEmpty()) {
     invalid();
   }
-  const char16_t unit = s.front().unicode();
-  if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
-    return Value::integer(static_cast<std::int16_t>(unit));
-  }
-  for (int i = 0; i < 32; ++i) {
-    if (Cp1252High[i] == unit) {
-      return Value::integer(static_cast<std::int16_t>(0x80 + i));
-    }
+  if (const auto byte = codepage::Windows1252Byte(s.front().unicode())) {
+    return Value::integer(static_cast<std::int16_t>(*byte));
   }
   return Value::integer(63); // '?', as Windows does for characters outside the code page
 }

@@ -55,8 +55,8 @@ GateOutcome AdministratorGate::run() {
 }
 
 void AdministratorGate::reportUnreadablePassword(const QString& detail) {
-  const QString text = TraducirTexto(QStringLiteral("No se pudo leer la clave de administración."),
-                                     m_run.portugueseMode);
+  const QString text = TranslateStartupText(
+      QStringLiteral("No se pudo leer la clave de administración."), m_run.portugueseMode);
   m_dialogs.message(services::MessageKind::Critical, QString(),
                     text + QStringLiteral("\r\n\r\n") + detail);
 }

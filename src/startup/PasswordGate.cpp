@@ -13,11 +13,11 @@ PasswordGate::PasswordGate(QString storedPassword, bool portugueseMode, services
 
 bool PasswordGate::run() {
   const QString caption =
-      TraducirTexto(QStringLiteral("Clave de administración"), m_portugueseMode);
+      TranslateStartupText(QStringLiteral("Clave de administración"), m_portugueseMode);
   const QString prompt =
-      TraducirTexto(QStringLiteral("Indique la clave de administración:"), m_portugueseMode);
+      TranslateStartupText(QStringLiteral("Indique la clave de administración:"), m_portugueseMode);
   const QString wrong =
-      TraducirTexto(QStringLiteral("Clave de administración INCORRECTA."), m_portugueseMode);
+      TranslateStartupText(QStringLiteral("Clave de administración INCORRECTA."), m_portugueseMode);
   for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
     if (m_entry.enterPassword(caption, prompt) == m_storedPassword) {
       return true;

@@ -4,7 +4,7 @@
 
 namespace startup {
 
-QString TraducirTexto(const QString& text, bool portugueseMode) {
+QString TranslateStartupText(const QString& text, bool portugueseMode) {
   static const services::TranslationTable table({
       {QStringLiteral("Clave de administración"), QStringLiteral("Chave de administração")},
       {QStringLiteral("Indique la clave de administración:"),

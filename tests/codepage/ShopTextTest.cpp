@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using codepage::DecodeShopText;
 using codepage::DecodeWindows1252;
+using codepage::Windows1252Byte;
+using codepage::Windows1252Unit;
 
 TEST(ShopText, Utf8OrTheWindowsCodePage) {
   EXPECT_EQ(DecodeShopText(QByteArray("Poblaci\xc3\xb3n")), QStringLiteral("Población"));
@@ -49,3 +53,16 @@ TEST(ShopText, NotepadUnicodeFilesByTheirByteOrderMark) {
 }
 
 } // namespace
+
+// Asc goes back through the same table Chr and the file decoding go forward through.
+TEST(ShopText, EveryWindows1252ByteComesBackFromItsCharacter) {
+  for (int byte = 0; byte <= 0xFF; ++byte) {
+    const char16_t unit = Windows1252Unit(static_cast<unsigned char>(byte));
+    EXPECT_EQ(Windows1252Byte(unit), std::optional<unsigned char>(static_cast<unsigned char>(byte)))
+        << byte;
+  }
+  // Outside the code page: Latin-1 controls the table replaced, and characters beyond it.
+  for (const char16_t unit : {u'\x80', u'\x9F', u'Ā', u'\u20AD', u'\u2028'}) {
+    EXPECT_EQ(Windows1252Byte(unit), std::nullopt) << static_cast<int>(unit);
+  }
+}

@@ -1,6 +1,7 @@
 #include "invoice/form/ClientButton.h"
 
 #include "invoice/page/InvoiceTexts.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/SettingsSource.h"
 #include "invoice/print/ClientSaving.h"
 
@@ -15,7 +16,7 @@ namespace {
 const QString FourthAnswerSeparator = QStringLiteral("·|·");
 
 QString& ClientBox(PageModel& page, int row) {
-  return page.at(ArrayElementName(QStringLiteral("txtCliente"), row)).text;
+  return page.at(elements::ClientLines(row)).text;
 }
 
 } // namespace
@@ -36,7 +37,7 @@ ClientButtonOutcome ClientButton::press(PageModel& page) {
   if (!answer) {
     return ClientButtonOutcome::Cancelled;
   }
-  for (int row = 0; row < 3; ++row) {
+  for (int row = 0; row < elements::ClientLines.count - 1; ++row) {
     ClientBox(page, row) = answer->lines.at(static_cast<std::size_t>(row));
   }
   ClientBox(page, 3) = fourthLineOf(answer->fourth);
@@ -46,9 +47,8 @@ ClientButtonOutcome ClientButton::press(PageModel& page) {
 
 ClientEntryBoxes ClientButton::boxesOf(const PageModel& page) const {
   ClientEntryBoxes boxes;
-  for (int row = 0; row < 4; ++row) {
-    boxes.lines.at(static_cast<std::size_t>(row)) =
-        page.at(ArrayElementName(QStringLiteral("txtCliente"), row)).text;
+  for (int row = 0; row < elements::ClientLines.count; ++row) {
+    boxes.lines.at(static_cast<std::size_t>(row)) = page.at(elements::ClientLines(row)).text;
   }
   if (m_portugueseMode) {
     // Both parts trimmed, as the client saving splits them: an untrimmed town would gain a blank

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoice/page/PageElements.h"
+
 #include <QString>
 
 #include <array>
@@ -10,7 +12,7 @@ namespace invoice {
 // What the client entry form opens with: the invoice's four client lines, a Portuguese fourth line
 // "Town (CC)" already split into the town (in `lines[3]`) and the text in the parentheses.
 struct ClientEntryBoxes {
-  std::array<QString, 4> lines;
+  std::array<QString, elements::ClientLines.count> lines;
   QString extra; // empty when the fourth line has no parenthesis or the run is Spanish
 };
 

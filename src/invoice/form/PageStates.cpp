@@ -1,5 +1,6 @@
 #include "invoice/form/PageStates.h"
 
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "services/RunSettings.h"
 
@@ -25,23 +26,23 @@ void SetVisible(PageModel& page, const QString& name, bool visible) {
 
 // A browsed document is history: its client and company stay as they were.
 void LockClientAndCompany(PageModel& page) {
-  for (int row = 0; row < 4; ++row) {
-    page.at(ArrayElementName(QStringLiteral("txtCliente"), row)).locked = true;
-    page.at(ArrayElementName(QStringLiteral("txtVendedor"), row)).locked = true;
-    SetVisible(page, ArrayElementName(QStringLiteral("cmdConsultaCliente"), row), false);
-    SetVisible(page, ArrayElementName(QStringLiteral("cmdConsultaVendedor"), row), false);
+  for (int row = 0; row < elements::ClientLines.count; ++row) {
+    page.at(elements::ClientLines(row)).locked = true;
+    page.at(elements::SellerLines(row)).locked = true;
+    SetVisible(page, elements::ClientLookups(row), false);
+    SetVisible(page, elements::SellerLookups(row), false);
   }
 }
 
 void ShowBrowsingButtons(PageModel& page, const services::RunSettings& run) {
   page.background = BrowsingBackground;
-  PageElement& next = page.at(QStringLiteral("cmdImprimir"));
+  PageElement& next = page.at(elements::Print);
   next.text = QStringLiteral(">>>");
   next.visible = true;
-  PageElement& previous = page.at(QStringLiteral("cmdImprimirT"));
+  PageElement& previous = page.at(elements::PrintTicket);
   previous.text = QStringLiteral("<<<");
   previous.visible = true;
-  PageElement& version = page.at(QStringLiteral("lblVersion"));
+  PageElement& version = page.at(elements::Version);
   version.visible = true;
   // The load reads the version (or pre-ticket code) from this caption; the browsing buttons keep
   // the number being browsed in the command line, so it starts from there.
@@ -49,16 +50,16 @@ void ShowBrowsingButtons(PageModel& page, const services::RunSettings& run) {
   if (const auto number = services::wholeNumber(current.trimmed()); number && *number > 0) {
     version.text = QString::number(*number);
   }
-  SetVisible(page, QStringLiteral("lblOriginalDuplicado"), false);
+  SetVisible(page, elements::CopyLine, false);
   LockClientAndCompany(page);
 }
 
 // The series box would lie over the code box at its design place: it takes the free room between
 // the code box and the client block, on the same row.
 void PlaceSeriesBesideCode(PageModel& page) {
-  const PageElement& code = page.at(QStringLiteral("txtCodigo"));
-  const PageElement& client = page.at(ArrayElementName(QStringLiteral("txtCliente"), 0));
-  PageElement& series = page.at(QStringLiteral("txtSerie"));
+  const PageElement& code = page.at(elements::Code);
+  const PageElement& client = page.at(elements::ClientLines(0));
+  PageElement& series = page.at(elements::Series);
   series.left = code.right() + ControlGap;
   series.top = code.top;
   series.width = client.left - ControlGap - series.left;
@@ -68,9 +69,9 @@ void PlaceSeriesBesideCode(PageModel& page) {
 // around the print and close buttons: the first-row button above them, the others below.
 void PlaceNavigationAround(PageModel& page, const PageElement& print, const PageElement& close) {
   const int order[] = {3, 0, 1, 2};
-  int top = page.at(QStringLiteral("Button1")).bottom() + ControlGap;
+  int top = page.at(elements::BoundaryDown).bottom() + ControlGap;
   for (int index : order) {
-    PageElement& button = page.at(ArrayElementName(QStringLiteral("cmdNavegadorUsuario"), index));
+    PageElement& button = page.at(elements::Navigators(index));
     if (top + button.height > print.top - ControlGap && top < close.bottom() + ControlGap) {
       top = close.bottom() + ControlGap;
     }
@@ -80,15 +81,15 @@ void PlaceNavigationAround(PageModel& page, const PageElement& print, const Page
 }
 
 void StackButtonsForTicketBai(PageModel& page) {
-  for (int row = 0; row < 4; ++row) {
-    page.at(ArrayElementName(QStringLiteral("txtCliente"), row)).locked = true;
+  for (int row = 0; row < elements::ClientLines.count; ++row) {
+    page.at(elements::ClientLines(row)).locked = true;
   }
-  PageElement& print = page.at(QStringLiteral("cmdImprimir"));
+  PageElement& print = page.at(elements::Print);
   print.top = TicketBaiPrintTop;
   // Stacked beside the grid, the buttons end before its first column.
   print.width = std::min(print.width * 2 / 3, page.grid().left - ControlGap - print.left);
-  SetVisible(page, QStringLiteral("cmdImprimirT"), false);
-  PageElement& close = page.at(QStringLiteral("cmdCerrar"));
+  SetVisible(page, elements::PrintTicket, false);
+  PageElement& close = page.at(elements::Close);
   close.top = TicketBaiCloseTop;
   close.width = print.width;
   close.font = print.font;
@@ -99,7 +100,7 @@ void StackButtonsForTicketBai(PageModel& page) {
 } // namespace
 
 void ApplyButtonStates(PageModel& page, const services::RunSettings& run) {
-  SetVisible(page, QStringLiteral("cmdImprimirT"), false);
+  SetVisible(page, elements::PrintTicket, false);
   if (run.archivedVersionMode || run.preticketMode) {
     ShowBrowsingButtons(page, run);
   }

@@ -1,106 +1,88 @@
 #include "invoice/layout/LayoutFileTargets.h"
 
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
 
 namespace invoice {
 
 namespace {
 
-constexpr int FreeLabelCount = 15;
-constexpr int FreeLineCount = 20;
+namespace e = elements;
 
-LayoutTarget single(const char* name) {
-  return {QLatin1String(name), QLatin1String(name)};
+// A layout file's variables start with the element's name, a member of a control array's with
+// the array's name and its index: "lbl_1" in the file for "lbl(1)" on the page.
+LayoutTarget Target(const QString& element) {
+  QString variable = element;
+  if (variable.endsWith(QLatin1Char(')'))) {
+    variable.chop(1);
+    variable.replace(QLatin1Char('('), QLatin1Char('_'));
+  }
+  return {variable, element};
 }
 
-// A member of a control array: "lbl_1" in the file, "lbl(1)" on the page.
-LayoutTarget member(const char* array, int index) {
-  return {QLatin1String(array) + QLatin1Char('_') + QString::number(index),
-          ArrayElementName(QLatin1String(array), index)};
-}
-
-std::vector<LayoutTarget> members(const char* array, int count) {
+std::vector<LayoutTarget> Targets(const QStringList& elements) {
   std::vector<LayoutTarget> targets;
-  for (int index = 0; index < count; ++index) {
-    targets.push_back(member(array, index));
+  for (const QString& element : elements) {
+    targets.push_back(Target(element));
   }
   return targets;
 }
 
-std::vector<LayoutTarget> headerTargets() {
-  LayoutTarget seller = member("lbl", 2);
+std::vector<LayoutTarget> HeaderTargets() {
+  LayoutTarget seller = Target(e::SellerCaption);
   seller.sellerCaption = true;
-  return {member("lbl", 1),
-          member("lbl", 50),
-          single("txtCodigo"),
-          single("lblOriginalDuplicado"),
-          member("lbl", 8),
-          single("txtFecha"),
-          single("txtHora"),
-          member("lbl", 0),
-          member("txtCliente", 0),
-          member("txtCliente", 1),
-          member("txtCliente", 2),
-          member("txtCliente", 3),
-          seller,
-          member("txtVendedor", 0),
-          member("txtVendedor", 1),
-          member("txtVendedor", 2),
-          member("txtVendedor", 3),
-          single("lblCodigoVendedor"),
-          single("lblNombreVendedor")};
+  std::vector<LayoutTarget> targets = Targets({e::Title, e::CodeCaption, e::Code, e::CopyLine,
+                                               e::DateCaption, e::Date, e::Time, e::ClientCaption});
+  std::ranges::copy(Targets(e::ClientLines.all()), std::back_inserter(targets));
+  targets.push_back(seller);
+  std::ranges::copy(Targets(e::SellerLines.all() + QStringList{e::SellerCode, e::SellerName}),
+                    std::back_inserter(targets));
+  return targets;
 }
 
-std::vector<LayoutTarget> footerTargets() {
-  std::vector<LayoutTarget> targets = {single("txtDespedidaDetalles"),
-                                       single("txtDespedida1"),
-                                       single("txtDespedida2"),
-                                       single("txtDespedida3"),
-                                       member("lblPagina", 0),
-                                       member("lblSumaSigue", 0),
-                                       member("lbl", 5),
-                                       member("lbl", 6)};
-  for (int band = 0; band < 3; ++band) {
-    targets.push_back(member("txtBase", band));
+std::vector<LayoutTarget> FooterTargets() {
+  std::vector<LayoutTarget> targets =
+      Targets(QStringList{e::PaymentDetails, e::Closing1, e::Closing2, e::Closing3, e::PageNumber,
+                          e::CarriedForward, e::FootCaption, e::TaxBandsCaption} +
+              e::TaxBases.all());
+  for (int band = 0; band < e::TaxRates.count; ++band) {
+    targets.push_back(
+        {e::TaxRatesInLayoutFiles + QLatin1Char('_') + QString::number(band), e::TaxRates(band)});
   }
-  // The files spell the rate boxes and the VAT total in capitals; the page's controls do not.
-  for (int band = 0; band < 3; ++band) {
-    LayoutTarget rate = member("txtPorcentajeIVA", band);
-    rate.element = ArrayElementName(QStringLiteral("txtPorcentajeIva"), band);
-    targets.push_back(rate);
-  }
-  for (int band = 0; band < 3; ++band) {
-    targets.push_back(member("txtCuotaIVA", band));
-  }
-  for (const int index : {18, 14, 19, 22, 17, 15, 4, 3}) {
-    targets.push_back(member("lbl", index));
-  }
-  targets.push_back({QStringLiteral("txtIVA"), QStringLiteral("txtIva")});
-  for (const char* name : {"txtTotal", "txtAbonado", "txtCambio"}) {
-    targets.push_back(single(name));
-  }
+  std::ranges::copy(
+      Targets(e::TaxQuotas.all() + QStringList{e::VatCaption, e::TotalCaption, e::PaidCaption,
+                                               e::ChangeCaption, e::VatCurrency, e::TotalCurrency,
+                                               e::PaidCurrency, e::ChangeCurrency}),
+      std::back_inserter(targets));
+  targets.push_back({e::VatInLayoutFiles, e::Vat});
+  std::ranges::copy(Targets({e::Total, e::Paid, e::Change}), std::back_inserter(targets));
   return targets;
 }
 
 } // namespace
 
 const std::vector<LayoutTarget>& HeaderLayoutTargets() {
-  static const std::vector<LayoutTarget> targets = headerTargets();
+  static const std::vector<LayoutTarget> targets = HeaderTargets();
   return targets;
 }
 
 const std::vector<LayoutTarget>& FreeLabelTargets() {
-  static const std::vector<LayoutTarget> targets = members("lblLibre", FreeLabelCount);
+  static const std::vector<LayoutTarget> targets = Targets(e::FreeLabels.all());
   return targets;
 }
 
 const std::vector<LayoutTarget>& FreeLineTargets() {
-  static const std::vector<LayoutTarget> targets = members("LineLibre", FreeLineCount);
+  static const std::vector<LayoutTarget> targets = Targets(e::FreeLines.all());
   return targets;
 }
 
 const std::vector<LayoutTarget>& FooterLayoutTargets() {
-  static const std::vector<LayoutTarget> targets = footerTargets();
+  static const std::vector<LayoutTarget> targets = FooterTargets();
   return targets;
 }
 

@@ -1,7 +1,9 @@
 #include "invoice/load/DocumentSwitch.h"
 
 #include "invoice/load/CertificationMark.h"
+#include "invoice/load/CertifiedYear.h"
 #include "invoice/load/SaleHeaderPage.h"
+#include "invoice/page/PageElements.h"
 
 #include "services/money/Conversions.h"
 #include "services/store/BoundQuery.h"
@@ -158,11 +160,11 @@ QString PageTimeText(const QVariant& value) {
 }
 
 void ShowDocument(PageModel& page, Document document, const DocumentFace& face) {
-  page.at(QStringLiteral("lbl(1)")).text = CaptionOf(document);
-  page.at(QStringLiteral("txtCodigo")).text = face.number;
-  page.at(QStringLiteral("txtFecha")).text = PageDateText(face.date);
-  page.at(QStringLiteral("txtHora")).text = PageTimeText(face.time);
-  page.at(QStringLiteral("txtDespedida2")).text = CertificationMark(face.signature);
+  page.at(elements::Title).text = CaptionOf(document);
+  page.at(elements::Code).text = face.number;
+  page.at(elements::Date).text = PageDateText(face.date);
+  page.at(elements::Time).text = PageTimeText(face.time);
+  page.at(elements::Closing2).text = CertificationMark(face.signature);
 }
 
 } // namespace
@@ -172,14 +174,14 @@ DocumentSwitch::DocumentSwitch(const services::Store& store) : m_store(store) {}
 bool DocumentSwitch::applies(const PageModel& page, const Sale& sale) {
   const services::RunSettings& run = sale.run;
   return run.portugueseMode && !run.archivedVersionMode && !run.preticketMode &&
-         !IsCertifiedYear(page.at(QStringLiteral("txtFecha")).text);
+         !IsCertifiedYear(page.at(elements::Date).text);
 }
 
 std::expected<bool, QString> DocumentSwitch::showNext(PageModel& page, const Sale& sale) const {
   if (!applies(page, sale)) {
     return false;
   }
-  const std::optional<Document> shown = DocumentNamed(page.at(QStringLiteral("lbl(1)")).text);
+  const std::optional<Document> shown = DocumentNamed(page.at(elements::Title).text);
   // Every document is a link column of the sale's own row, so the row is read by the sale's key:
   // the number on the page (a ticket number, say) may belong to a sale of another series too.
   const std::optional<qint64> saleKey = services::wholeNumber(sale.Codigo);

@@ -2,6 +2,7 @@
 
 #include "invoice/load/Sale.h"
 #include "invoice/page/InvoiceTexts.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "invoice/page/SettingsSource.h"
 #include "services/money/Amounts.h"
@@ -30,12 +31,12 @@ class FootWriter {
         m_paymentName(paymentName) {}
 
   void write() {
-    text(QStringLiteral("txtDespedidaDetalles")) = m_settings.read(catalogue::PaymentDetailsText);
+    text(elements::PaymentDetails) = m_settings.read(catalogue::PaymentDetailsText);
     if (m_options.paymentText) {
       appendPayment();
     }
-    text(QStringLiteral("txtDespedida1")) = m_settings.read(catalogue::ClosingText1);
-    text(QStringLiteral("txtDespedida2")) = m_settings.read(catalogue::ClosingText2);
+    text(elements::Closing1) = m_settings.read(catalogue::ClosingText1);
+    text(elements::Closing2) = m_settings.read(catalogue::ClosingText2);
     if (m_run.portugueseMode && m_run.signatureColumns) {
       writeCertificationLine();
       if (m_run.copyLineForExternal && m_sale.TipoCobro == QStringLiteral("_EXTERNA")) {
@@ -58,7 +59,7 @@ class FootWriter {
   }
 
   void appendPart(const QString& part) {
-    QString& details = text(QStringLiteral("txtDespedidaDetalles"));
+    QString& details = text(elements::PaymentDetails);
     details += details.isEmpty() ? part : QStringLiteral(" - ") + part;
   }
 
@@ -89,17 +90,16 @@ class FootWriter {
       appendPart(paidWith(m_sale.TipoCobroMixto2) + QLatin1Char(' ') + money(m_sale.CobroMixto2));
       return;
     }
-    const services::Money total =
-        services::NzCurrency(text(QStringLiteral("txtTotal")), m_options.regional);
+    const services::Money total = services::NzCurrency(text(elements::Total), m_options.regional);
     const services::Money cash = total.minus(m_sale.CobroMixto).value_or(total);
     appendPart(translated(QStringLiteral("Pagado en EFECTIVO")) + QLatin1Char(' ') + money(cash) +
-               text(QStringLiteral("lbl(17)")));
+               text(elements::VatCurrency));
   }
 
   void writeCertificationLine() {
-    QString& second = text(QStringLiteral("txtDespedida2"));
+    QString& second = text(elements::Closing2);
     if (!second.isEmpty()) {
-      text(QStringLiteral("txtDespedida1")) += QLatin1Char(' ') + second;
+      text(elements::Closing1) += QLatin1Char(' ') + second;
     }
     const QString& signature = m_run.showInvoiceDateTime ? m_sale.RSAvd : m_sale.RSA;
     second = services::SignatureMark(signature, SignatureMarkPositions) + QLatin1Char('-') +
@@ -108,10 +108,10 @@ class FootWriter {
 
   void writeCopyLine() {
     const QString series =
-        m_sale.SerieExterna.isEmpty() ? text(QStringLiteral("txtSerie")) : m_sale.SerieExterna;
+        m_sale.SerieExterna.isEmpty() ? text(elements::Series) : m_sale.SerieExterna;
     const QString code =
-        m_sale.CodigoExterno.isEmpty() ? text(QStringLiteral("txtCodigo")) : m_sale.CodigoExterno;
-    text(QStringLiteral("txtDespedida3")) =
+        m_sale.CodigoExterno.isEmpty() ? text(elements::Code) : m_sale.CodigoExterno;
+    text(elements::Closing3) =
         QStringLiteral("Cópia do documento original-FTM ") + series + QLatin1Char('/') + code;
   }
 
@@ -123,9 +123,9 @@ class FootWriter {
   const PaymentNameLookup& m_paymentName;
 };
 
-void SetBold(PageModel& page, const char* array, bool bold) {
-  for (int row = 0; row < 4; ++row) {
-    FontSpec& font = page.at(ArrayElementName(QLatin1String(array), row)).font;
+void SetBold(PageModel& page, const elements::ElementArray& lines, bool bold) {
+  for (int row = 0; row < lines.count; ++row) {
+    FontSpec& font = page.at(lines(row)).font;
     font.bold = bold;
     font.weight = bold ? BoldWeight : RegularWeight;
   }
@@ -139,8 +139,10 @@ void ApplyFootTexts(PageModel& page, const Sale& sale, const FootTextOptions& op
 }
 
 void ApplyBoldBlocks(PageModel& page, const SettingsSource& settings) {
-  SetBold(page, "txtCliente", settings.read(catalogue::ClientBlockBold) != QStringLiteral("N"));
-  SetBold(page, "txtVendedor", settings.read(catalogue::CompanyBlockBold) != QStringLiteral("N"));
+  SetBold(page, elements::ClientLines,
+          settings.read(catalogue::ClientBlockBold) != QStringLiteral("N"));
+  SetBold(page, elements::SellerLines,
+          settings.read(catalogue::CompanyBlockBold) != QStringLiteral("N"));
 }
 
 } // namespace invoice

@@ -1,6 +1,7 @@
 #include "invoice/load/PageCaptions.h"
 
 #include "invoice/page/InvoiceTexts.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "invoice/page/SettingsSource.h"
 #include "services/store/SettingsCatalogue.h"
@@ -18,27 +19,27 @@ namespace catalogue = services::settings;
 constexpr int TaxHeadingColumnWidth = 18;
 
 struct ElementCaption {
-  const char* element;
+  QLatin1String element;
   const char* caption;
 };
 
 constexpr std::array<ElementCaption, 16> FixedCaptions{{
-    {"lbl(50)", "Código"},
-    {"lbl(1)", "Venta"},
-    {"lbl(8)", "Fecha"},
-    {"lblImpuestosIncluidos", "Impuestos incluidos"},
-    {"lbl(0)", "Cliente"},
-    {"lbl(2)", "Vendedor"},
-    {"lbl(6)", "Base               % Imp.           Cuota Imp."},
-    {"lbl(18)", "Imp."},
-    {"lbl(14)", "TOTAL"},
-    {"lbl(19)", "Pagado"},
-    {"lbl(22)", "Cambio"},
-    {"cmdImprimir", "A4/A5"},
-    {"cmdImprimirT", "Ticket"},
-    {"cmdCerrar", "&Cerrar"},
-    {"lblPagina", "Página"},
-    {"lblSumaSigue", "Suma y sigue..."},
+    {elements::CodeCaption, "Código"},
+    {elements::Title, "Venta"},
+    {elements::DateCaption, "Fecha"},
+    {elements::TaxIncluded, "Impuestos incluidos"},
+    {elements::ClientCaption, "Cliente"},
+    {elements::SellerCaption, "Vendedor"},
+    {elements::TaxBandsCaption, "Base               % Imp.           Cuota Imp."},
+    {elements::VatCaption, "Imp."},
+    {elements::TotalCaption, "TOTAL"},
+    {elements::PaidCaption, "Pagado"},
+    {elements::ChangeCaption, "Cambio"},
+    {elements::Print, "A4/A5"},
+    {elements::PrintTicket, "Ticket"},
+    {elements::Close, "&Cerrar"},
+    {elements::PageNumbers.name, "Página"},
+    {elements::CarriedForwards.name, "Suma y sigue..."},
 }};
 
 constexpr std::array<const char*, LinesGrid::ColumnCount> FixedColumnCaptions{
@@ -46,22 +47,22 @@ constexpr std::array<const char*, LinesGrid::ColumnCount> FixedColumnCaptions{
 
 struct ShopCaption {
   const services::Setting& setting;
-  const char* element;
+  QLatin1String element;
   const char* defaultCaption;
 };
 
 const std::array<ShopCaption, 11> ShopElementCaptions{{
-    {catalogue::CaptionCode, "lbl(50)", "Código"},
-    {catalogue::CaptionSale, "lbl(1)", "Venta"},
-    {catalogue::CaptionDate, "lbl(8)", "Fecha"},
-    {catalogue::CaptionClient, "lbl(0)", "Cliente"},
-    {catalogue::CaptionSeller, "lbl(2)", "Vendedor"},
-    {catalogue::CaptionTaxes, "lbl(18)", "Impuestos"},
-    {catalogue::CaptionTotal, "lbl(14)", "TOTAL"},
-    {catalogue::CaptionPaid, "lbl(19)", "Pagado"},
-    {catalogue::CaptionChange, "lbl(22)", "Cambio"},
-    {catalogue::CaptionPage, "lblPagina", "Página"},
-    {catalogue::CaptionCarriedForward, "lblSumaSigue", "Suma y sigue..."},
+    {catalogue::CaptionCode, elements::CodeCaption, "Código"},
+    {catalogue::CaptionSale, elements::Title, "Venta"},
+    {catalogue::CaptionDate, elements::DateCaption, "Fecha"},
+    {catalogue::CaptionClient, elements::ClientCaption, "Cliente"},
+    {catalogue::CaptionSeller, elements::SellerCaption, "Vendedor"},
+    {catalogue::CaptionTaxes, elements::VatCaption, "Impuestos"},
+    {catalogue::CaptionTotal, elements::TotalCaption, "TOTAL"},
+    {catalogue::CaptionPaid, elements::PaidCaption, "Pagado"},
+    {catalogue::CaptionChange, elements::ChangeCaption, "Cambio"},
+    {catalogue::CaptionPage, elements::PageNumbers.name, "Página"},
+    {catalogue::CaptionCarriedForward, elements::CarriedForwards.name, "Suma y sigue..."},
 }};
 
 struct ShopColumnCaption {
@@ -112,7 +113,7 @@ class CaptionPass {
 
 void ApplyFixedCaptions(PageModel& page, const CaptionPass& pass) {
   for (const ElementCaption& fixed : FixedCaptions) {
-    SetCaption(page, QLatin1String(fixed.element), pass.translated(fixed.caption));
+    SetCaption(page, fixed.element, pass.translated(fixed.caption));
   }
   for (std::size_t column = 0; column < FixedColumnCaptions.size(); ++column) {
     page.grid().columns[column].caption = pass.translated(FixedColumnCaptions[column]);
@@ -121,19 +122,18 @@ void ApplyFixedCaptions(PageModel& page, const CaptionPass& pass) {
 
 void ApplyShopCaptions(PageModel& page, const CaptionPass& pass) {
   for (const ShopCaption& shop : ShopElementCaptions) {
-    SetCaption(page, QLatin1String(shop.element),
-               pass.shopOrDefault(shop.setting, shop.defaultCaption));
+    SetCaption(page, shop.element, pass.shopOrDefault(shop.setting, shop.defaultCaption));
   }
   for (std::size_t column = 0; column < ShopColumnCaptions.size(); ++column) {
     const ShopColumnCaption& shop = ShopColumnCaptions[column];
     page.grid().columns[column].caption = pass.shopOrDefault(shop.setting, shop.defaultCaption);
   }
-  SetCaption(page, QStringLiteral("lblImpuestosIncluidos"),
+  SetCaption(page, elements::TaxIncluded,
              pass.shopOrDefault(catalogue::CaptionTaxIncluded, "Impuestos incluidos"));
   const auto padded = [](const QString& text) {
     return services::PadText(text, TaxHeadingColumnWidth, 0, QStringLiteral(" "));
   };
-  SetCaption(page, QStringLiteral("lbl(6)"),
+  SetCaption(page, elements::TaxBandsCaption,
              padded(pass.shopOrDefault(catalogue::CaptionTaxBase, "Base")) +
                  padded(pass.shopOrDefault(catalogue::CaptionTaxBandRate, "% Imp.")) +
                  pass.shopOrDefault(catalogue::CaptionTaxQuota, "Cuota Imp."));
@@ -145,7 +145,7 @@ void ApplyCaptions(PageModel& page, const SettingsSource& settings, bool portugu
   const CaptionPass pass(settings, portugueseMode);
   ApplyFixedCaptions(page, pass);
   ApplyShopCaptions(page, pass);
-  SetCaption(page, QStringLiteral("lbl(3)"), settings.read(catalogue::CurrencyAbbreviation));
+  SetCaption(page, elements::ChangeCurrency, settings.read(catalogue::CurrencyAbbreviation));
 }
 
 } // namespace invoice

@@ -2,6 +2,7 @@
 
 #include "invoice/load/SaleLineColumns.h"
 #include "invoice/page/InvoiceTexts.h"
+#include "invoice/page/PageElements.h"
 
 #include "services/money/Amounts.h"
 #include "services/money/Conversions.h"
@@ -45,10 +46,8 @@ bool HasStoredDecimals(const QString& text, const QString& decimal) {
 }
 
 void ShowBands(PageModel& page, bool visible) {
-  for (int band = 0; band < 3; ++band) {
-    page.at(ArrayElementName(QStringLiteral("txtBase"), band)).visible = visible;
-    page.at(ArrayElementName(QStringLiteral("txtPorcentajeIva"), band)).visible = visible;
-    page.at(ArrayElementName(QStringLiteral("txtCuotaIVA"), band)).visible = visible;
+  for (const QString& name : elements::TaxBandBoxes()) {
+    page.at(name).visible = visible;
   }
 }
 
@@ -94,7 +93,7 @@ void ApplyAmountDisplay(PageModel& page, Sale& sale, const QString& pricesInclud
         line.row, LinesGrid::Amount,
         LineAmountText(WithVat(line), StoredDecimals, sale.run.lineAmountFormat, regional));
   }
-  page.at(QStringLiteral("lblImpuestosIncluidos")).visible = sale.source != SaleSource::Preticket;
+  page.at(elements::TaxIncluded).visible = sale.source != SaleSource::Preticket;
 }
 
 void ApplyTableLine(PageModel& page, const Sale& sale, const QString& account,
@@ -112,7 +111,7 @@ void ApplyTableLine(PageModel& page, const Sale& sale, const QString& account,
     shown.setCell(line.row, LinesGrid::Amount,
                   LineAmountText(rounded, 2, run.lineAmountFormat, regional));
   }
-  PageElement& tableLine = page.at(QStringLiteral("lblOriginalDuplicado"));
+  PageElement& tableLine = page.at(elements::CopyLine);
   tableLine.text = TraducirTexto(QStringLiteral("Cuenta/mesa"), run.portugueseMode) +
                    QStringLiteral(": ") + account;
   tableLine.visible = true;
@@ -133,16 +132,18 @@ void ApplyPortugueseTidyUp(PageModel& page, const services::RegionalSettings& re
                                    text.contains(regional.groupSeparator()), regional));
     }
   }
-  for (int band = 0; band < 3; ++band) {
-    PageElement& base = page.at(ArrayElementName(QStringLiteral("txtBase"), band));
+  for (int band = 0; band < elements::TaxBases.count; ++band) {
+    PageElement& base = page.at(elements::TaxBases(band));
     if (!base.text.isEmpty()) {
       base.text = services::FormatAmount(
           services::RoundAmount(services::NzCurrency(base.text, regional), 2), 2, false, regional);
     }
   }
-  if (page.at(QStringLiteral("txtAbonado")).text.startsWith(regional.minusSign())) {
-    for (const char* name : {"lbl(19)", "lbl(22)", "txtAbonado", "txtCambio", "lbl(3)", "lbl(4)"}) {
-      page.at(QString::fromLatin1(name)).visible = false;
+  if (page.at(elements::Paid).text.startsWith(regional.minusSign())) {
+    for (const QLatin1String name :
+         {elements::PaidCaption, elements::ChangeCaption, elements::Paid, elements::Change,
+          elements::ChangeCurrency, elements::PaidCurrency}) {
+      page.at(name).visible = false;
     }
   }
 }

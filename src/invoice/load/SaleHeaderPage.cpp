@@ -1,5 +1,7 @@
 #include "invoice/load/SaleHeaderPage.h"
 
+#include "invoice/load/CertifiedYear.h"
+#include "invoice/page/PageElements.h"
 #include "services/money/Amounts.h"
 #include "services/money/Conversions.h"
 #include "services/store/SqlLiterals.h"
@@ -12,8 +14,6 @@ namespace invoice {
 namespace {
 
 using services::Money;
-
-constexpr int FirstCertifiedYear = 2013;
 
 QString Text(const QSqlRecord& header, const char* column) {
   return services::NzText(HeaderField(header, QLatin1String(column)));
@@ -37,31 +37,30 @@ void SetText(PageModel& page, const QString& name, const QString& text) {
 }
 
 void LockClientAndSeller(PageModel& page) {
-  for (int row = 0; row < 4; ++row) {
-    page.at(ArrayElementName(QStringLiteral("txtCliente"), row)).locked = true;
-    page.at(ArrayElementName(QStringLiteral("txtVendedor"), row)).locked = true;
-    page.at(ArrayElementName(QStringLiteral("cmdConsultaCliente"), row)).visible = false;
-    page.at(ArrayElementName(QStringLiteral("cmdConsultaVendedor"), row)).visible = false;
+  for (int row = 0; row < elements::ClientLines.count; ++row) {
+    page.at(elements::ClientLines(row)).locked = true;
+    page.at(elements::SellerLines(row)).locked = true;
+    page.at(elements::ClientLookups(row)).visible = false;
+    page.at(elements::SellerLookups(row)).visible = false;
   }
 }
 
 void ShowTotals(PageModel& page, const QSqlRecord& header, const SaleHeaderContext& context) {
   const Money total = Amount(header, QStringLiteral("Total"), context);
   const Money paid = Amount(header, QStringLiteral("Abonado"), context);
-  SetText(page, QStringLiteral("txtIva"),
+  SetText(page, elements::Vat,
           TwoDecimals(Amount(header, QStringLiteral("CuotaIva"), context), context));
-  SetText(page, QStringLiteral("txtTotal"), TwoDecimals(total, context));
-  SetText(page, QStringLiteral("txtAbonado"), TwoDecimals(paid, context));
-  SetText(page, QStringLiteral("txtCambio"),
-          TwoDecimals(paid.minus(total).value_or(Money()), context));
+  SetText(page, elements::Total, TwoDecimals(total, context));
+  SetText(page, elements::Paid, TwoDecimals(paid, context));
+  SetText(page, elements::Change, TwoDecimals(paid.minus(total).value_or(Money()), context));
 }
 
 void ShowTaxBands(PageModel& page, const QSqlRecord& header, const SaleHeaderContext& context) {
-  for (int band = 0; band < 3; ++band) {
+  for (int band = 0; band < elements::TaxBandCount; ++band) {
     const QString suffix = QString::number(band + 1);
-    PageElement& base = page.at(ArrayElementName(QStringLiteral("txtBase"), band));
-    PageElement& rate = page.at(ArrayElementName(QStringLiteral("txtPorcentajeIva"), band));
-    PageElement& quota = page.at(ArrayElementName(QStringLiteral("txtCuotaIVA"), band));
+    PageElement& base = page.at(elements::TaxBases(band));
+    PageElement& rate = page.at(elements::TaxRates(band));
+    PageElement& quota = page.at(elements::TaxQuotas(band));
     const QVariant baseValue = HeaderField(header, QStringLiteral("Base") + suffix);
     if (baseValue.isNull()) {
       // An unused band stays blank rather than showing zeros.
@@ -82,19 +81,19 @@ void ShowClientBlock(PageModel& page, const QSqlRecord& header, const Sale& sale
   if (context.run.ticketBaiClient) {
     // The client was settled when the sale was signed for TicketBAI: shown, not editable.
     const QString ticketBaiClient = Text(header, "TicketBai3");
-    for (int row = 0; row < 4; ++row) {
-      SetText(page, ArrayElementName(QStringLiteral("txtCliente"), row),
+    for (int row = 0; row < elements::ClientLines.count; ++row) {
+      SetText(page, elements::ClientLines(row),
               services::GetField(row, ticketBaiClient, QStringLiteral("·")));
     }
     LockClientAndSeller(page);
-    PageElement& series = page.at(QStringLiteral("txtSerie"));
+    PageElement& series = page.at(elements::Series);
     series.text = sale.Serie;
     series.visible = true;
     series.locked = true;
     return;
   }
-  for (int row = 0; row < 4; ++row) {
-    SetText(page, ArrayElementName(QStringLiteral("txtCliente"), row),
+  for (int row = 0; row < elements::ClientLines.count; ++row) {
+    SetText(page, elements::ClientLines(row),
             services::NzText(
                 HeaderField(header, QStringLiteral("Cliente") + QString::number(row + 1))));
   }
@@ -109,7 +108,7 @@ QString WithClientExtra(const QString& text, const Sale& sale) {
 }
 
 void ShowPortugueseFourthLine(PageModel& page, const Sale& sale) {
-  PageElement& fourth = page.at(QStringLiteral("txtCliente(3)"));
+  PageElement& fourth = page.at(elements::ClientLines(3));
   fourth.visible = false;
   if (sale.TipoCobro == QStringLiteral("_ANULADA")) {
     fourth.visible = true;
@@ -122,7 +121,7 @@ void ShowPortugueseFourthLine(PageModel& page, const Sale& sale) {
     fourth.backColor = page.background;
     LockClientAndSeller(page);
   }
-  if (!IsCertifiedYear(page.at(QStringLiteral("txtFecha")).text)) {
+  if (!IsCertifiedYear(page.at(elements::Date).text)) {
     return;
   }
   if (fourth.text.trimmed() == QStringLiteral("ANULADA")) {
@@ -139,7 +138,7 @@ void ShowPortugueseFourthLine(PageModel& page, const Sale& sale) {
 } // namespace
 
 bool ShowsCancelledSale(const PageModel& page) {
-  const PageElement* fourth = page.find(QStringLiteral("txtCliente(3)"));
+  const PageElement* fourth = page.find(elements::ClientLines(3));
   return fourth != nullptr && fourth->tag == CancelledMark;
 }
 
@@ -151,11 +150,6 @@ QVariant HeaderField(const QSqlRecord& header, const QString& column) {
 QString PageDateText(const QVariant& value) {
   const QDateTime parsed = services::ParseStoreDateTime(value);
   return parsed.isValid() ? parsed.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-bool IsCertifiedYear(const QString& pageDate) {
-  const QDate date = QDate::fromString(pageDate.trimmed(), QStringLiteral("dd/MM/yyyy"));
-  return date.isValid() && date.year() >= FirstCertifiedYear;
 }
 
 void KeepHeaderValues(const QSqlRecord& header, Sale& sale, const SaleHeaderContext& context) {
@@ -198,29 +192,29 @@ void ShowHeader(PageModel& page, const QSqlRecord& header, const Sale& sale,
   const QString dateColumn =
       invoiceDate ? QStringLiteral("FechaDeFactura") : QStringLiteral("Fecha");
   const QString timeColumn = invoiceDate ? QStringLiteral("HoraDeFactura") : QStringLiteral("hora");
-  SetText(page, QStringLiteral("txtFecha"), PageDateText(HeaderField(header, dateColumn)));
-  SetText(page, QStringLiteral("txtHora"), TimeText(HeaderField(header, timeColumn)));
+  SetText(page, elements::Date, PageDateText(HeaderField(header, dateColumn)));
+  SetText(page, elements::Time, TimeText(HeaderField(header, timeColumn)));
 
-  SetText(page, QStringLiteral("lblCodigoVendedor"), Text(header, "Vendedor"));
-  SetText(page, QStringLiteral("lblNombreVendedor"), context.sellerName);
+  SetText(page, elements::SellerCode, Text(header, "Vendedor"));
+  SetText(page, elements::SellerName, context.sellerName);
 
   if (context.run.portugueseMode && sale.source == SaleSource::Live) {
-    PageElement& copy = page.at(QStringLiteral("lblOriginalDuplicado"));
+    PageElement& copy = page.at(elements::CopyLine);
     copy.visible = true;
     copy.text = sale.ImpresaA4A5 == QStringLiteral("S") ? QStringLiteral("Segunda Via")
                                                         : QStringLiteral("Original");
   }
   ShowTotals(page, header, context);
   ShowTaxBands(page, header, context);
-  for (int row = 0; row < 4; ++row) {
-    SetText(page, ArrayElementName(QStringLiteral("txtVendedor"), row),
+  for (int row = 0; row < elements::SellerLines.count; ++row) {
+    SetText(page, elements::SellerLines(row),
             context.settings.companyLines[static_cast<std::size_t>(row)]);
   }
   ShowClientBlock(page, header, sale, context);
   if (context.run.portugueseMode) {
     ShowPortugueseFourthLine(page, sale);
   }
-  PageElement& sellerCaption = page.at(QStringLiteral("lbl(2)"));
+  PageElement& sellerCaption = page.at(elements::SellerCaption);
   sellerCaption.text += QLatin1Char(' ') + context.settings.commercialName.toUpper();
 }
 

@@ -33,7 +33,5 @@ QString PageDateText(const QVariant& value);
 // True when the page shows a cancelled Portuguese sale: its fourth client box then holds the
 // "ANULADA" mark (followed by the stored line), which is the page's decoration, not client data.
 bool ShowsCancelledSale(const PageModel& page);
-// True when the page's date text names a year after 2012: documents of the certified numbering.
-bool IsCertifiedYear(const QString& pageDate);
 
 } // namespace invoice

@@ -1,20 +1,35 @@
 #include "invoice/load/SaleLoadSettings.h"
 
+#include "services/RunSettings.h"
 #include "services/money/Amounts.h"
 #include "services/store/ConfigStore.h"
 #include "services/store/SettingsCatalogue.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace invoice {
+
+namespace {
+
+constexpr int UsualCurrencyDecimals = 2;
+constexpr int MostCurrencyDecimals = 4;
+
+} // namespace
+
+int CurrencyDecimalsFromSetting(const QString& setting) {
+  const std::optional<qint64> decimals = services::wholeNumber(setting.trimmed());
+  return decimals ? static_cast<int>(std::clamp<qint64>(*decimals, 0, MostCurrencyDecimals))
+                  : UsualCurrencyDecimals;
+}
 
 SaleLoadSettings SaleLoadSettings::read(const services::StoreConnection& principal) {
   namespace settings = services::settings;
   SaleLoadSettings read;
   read.taxBreakdown = services::ReadSetting(principal, settings::TaxBreakdownA4A5);
   read.pricesIncludeTax = services::ReadSetting(principal, settings::PricesIncludeTax);
-  bool numeric = false;
-  const int currencyDecimals =
-      services::ReadSetting(principal, settings::CurrencyDecimals).trimmed().toInt(&numeric);
-  read.currencyDecimals = numeric ? currencyDecimals : 2;
+  read.currencyDecimals =
+      CurrencyDecimalsFromSetting(services::ReadSetting(principal, settings::CurrencyDecimals));
   read.quantityDecimals = services::DecimalsSetting(principal);
   for (std::size_t line = 0; line < read.companyLines.size(); ++line) {
     read.companyLines[line] = services::ReadSetting(

@@ -1,5 +1,6 @@
 #include "invoice/load/SaleLoader.h"
 
+#include "invoice/load/CertifiedYear.h"
 #include "invoice/load/SaleAmountDisplay.h"
 #include "invoice/load/SaleDescriptions.h"
 #include "invoice/load/SaleHeaderPage.h"
@@ -9,6 +10,7 @@
 #include "invoice/load/SaleLoadSettings.h"
 #include "invoice/load/SaleQueryText.h"
 #include "invoice/page/InvoiceTexts.h"
+#include "invoice/page/PageElements.h"
 
 #include "services/Dialogs.h"
 #include "services/FileLookup.h"
@@ -46,7 +48,7 @@ QString BrowsedNumberText(const services::RunSettings& run, SaleSource source,
   if (services::wholeNumber(counter)) {
     return counter.trimmed();
   }
-  return page.at(QStringLiteral("lblVersion")).text.trimmed();
+  return page.at(elements::Version).text.trimmed();
 }
 
 bool AskTaxBreakdown(const services::RunSettings& run, const SaleLoadSettings& settings,
@@ -98,8 +100,8 @@ bool IsAboveZero(const QString& number) {
 // Documents of the certified Portuguese numbering show their own title and number; the sale
 // code moves to the code box's tag.
 void ShowPortugueseDocument(PageModel& page, const Sale& sale) {
-  PageElement& title = page.at(QStringLiteral("lbl(1)"));
-  PageElement& code = page.at(QStringLiteral("txtCodigo"));
+  PageElement& title = page.at(elements::Title);
+  PageElement& code = page.at(elements::Code);
   code.tag = code.text;
   if (sale.run.showInvoiceDateTime) {
     title.text = QStringLiteral("Fatura");
@@ -126,12 +128,12 @@ std::expected<void, SaleLoadError> SaleLoader::load(PageModel& page, Sale& sale)
   if (keyMode != KeyModeTagged && keyMode != KeyModeWithSeries) {
     return {};
   }
-  PageElement& codeBox = page.at(QStringLiteral("txtCodigo"));
+  PageElement& codeBox = page.at(elements::Code);
   codeBox.text = m_run.saleCode;
   if (keyMode == KeyModeTagged) {
     codeBox.tag = m_run.saleSeries;
   } else if (!m_run.saleSeries.isEmpty()) {
-    page.at(QStringLiteral("txtSerie")).text = m_run.saleSeries;
+    page.at(elements::Series).text = m_run.saleSeries;
   }
 
   SaleKey key;
@@ -143,7 +145,7 @@ std::expected<void, SaleLoadError> SaleLoader::load(PageModel& page, Sale& sale)
     return std::unexpected(SaleLoadError{SaleLoadError::Kind::InvalidKey, m_run.saleCode});
   }
   key.code = *code;
-  key.series = page.at(QStringLiteral("txtSerie")).text;
+  key.series = page.at(elements::Series).text;
   if (key.source != SaleSource::Live) {
     sale.browsedNumber = BrowsedNumberText(m_run, key.source, page);
     const std::optional<qint64> browsed = services::wholeNumber(sale.browsedNumber);
@@ -152,7 +154,7 @@ std::expected<void, SaleLoadError> SaleLoader::load(PageModel& page, Sale& sale)
     }
     key.browsedNumber = *browsed;
     key.series.clear();
-    page.at(QStringLiteral("lblVersion")).text = sale.browsedNumber;
+    page.at(elements::Version).text = sale.browsedNumber;
   }
 
   const services::StoreConnection& principal = m_store.principal();
@@ -220,7 +222,7 @@ std::expected<void, SaleLoadError> SaleLoader::load(PageModel& page, Sale& sale)
   }
 
   ApplyAmountDisplay(page, sale, settings.pricesIncludeTax, settings.taxBreakdown, m_regional);
-  if (m_run.portugueseMode && IsCertifiedYear(page.at(QStringLiteral("txtFecha")).text)) {
+  if (m_run.portugueseMode && IsCertifiedYear(page.at(elements::Date).text)) {
     ShowPortugueseDocument(page, sale);
   }
   if (!m_run.portugueseMode && (m_run.hideTaxRateColumn || m_run.showTableLine)) {

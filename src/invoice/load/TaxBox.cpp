@@ -2,6 +2,7 @@
 
 #include "invoice/load/Sale.h"
 #include "invoice/page/InvoiceTexts.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "services/money/Amounts.h"
 
@@ -14,10 +15,8 @@ constexpr int TaxIncludedLeft = 2840;
 constexpr int PortugueseTaxIncludedShift = 1000;
 
 void ShowBands(PageModel& page, bool visible) {
-  for (const char* array : {"txtBase", "txtPorcentajeIva", "txtCuotaIVA"}) {
-    for (int band = 0; band < 3; ++band) {
-      page.at(ArrayElementName(QLatin1String(array), band)).visible = visible;
-    }
+  for (const QString& name : elements::TaxBandBoxes()) {
+    page.at(name).visible = visible;
   }
 }
 
@@ -31,7 +30,7 @@ bool IsPortugueseDocument(const Sale& sale) {
 void ApplyTaxBox(PageModel& page, const Sale& sale, int currencyDecimals,
                  const services::RegionalSettings& regional) {
   const bool document = IsPortugueseDocument(sale);
-  PageElement& note = page.at(QStringLiteral("lblImpuestosIncluidos"));
+  PageElement& note = page.at(elements::TaxIncluded);
   note.left = document ? TaxIncludedLeft - PortugueseTaxIncludedShift : TaxIncludedLeft;
   note.visible = sale.vatAddedShown && sale.source != SaleSource::Preticket && !document;
   ShowBands(page, !sale.vatAddedShown || document);

@@ -1,6 +1,7 @@
 #include "invoice/load/TicketBaiSignature.h"
 
 #include "invoice/load/TicketBaiQr.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "invoice/page/SettingsSource.h"
 #include "services/Dialogs.h"
@@ -21,9 +22,6 @@ namespace invoice {
 
 namespace {
 
-// Screen pixels are 15 twips: a picture shown at its own size is this many twips per pixel.
-constexpr int TwipsPerPixel = 15;
-
 const QString NoSignatureFound = QStringLiteral("SIN FIRMA ENCONTRADA");
 
 } // namespace
@@ -35,7 +33,7 @@ TicketBaiSignature::TicketBaiSignature(PageModel& page, const SettingsSource& se
       m_portugueseMode(portugueseMode) {}
 
 bool TicketBaiSignature::show(const QString& identifier) {
-  PageElement& signature = m_page.at(QStringLiteral("lblFirma"));
+  PageElement& signature = m_page.at(elements::Signature);
   if (identifier.isEmpty()) {
     signature.text = translated(NoSignatureFound);
     return askForProvisionalCopy(QStringLiteral(
@@ -52,13 +50,13 @@ bool TicketBaiSignature::show(const QString& identifier) {
 }
 
 bool TicketBaiSignature::loadQrPicture() {
-  const auto path = TicketBaiQrPath(
-      m_dataFolder, m_settings.read(services::settings::TicketBaiFolder),
-      m_page.at(QStringLiteral("txtSerie")).text, m_page.at(QStringLiteral("txtCodigo")).text);
+  const auto path =
+      TicketBaiQrPath(m_dataFolder, m_settings.read(services::settings::TicketBaiFolder),
+                      m_page.at(elements::Series).text, m_page.at(elements::Code).text);
   if (!path || !QFileInfo(*path).isFile()) {
     return false;
   }
-  PageElement& qr = m_page.at(QStringLiteral("picBitmapQR"));
+  PageElement& qr = m_page.at(elements::Qr);
   const QImage picture(*path);
   if (picture.isNull()) {
     // The file is there but unreadable: the sale is signed, so no provisional copy is asked for;
@@ -83,7 +81,7 @@ bool TicketBaiSignature::loadQrPicture() {
 bool TicketBaiSignature::askForProvisionalCopy(const QString& question) {
   QString caption = m_settings.read(services::settings::TicketBaiProvisionalCaption);
   caption.remove(QLatin1Char(':'));
-  m_page.at(ArrayElementName(QStringLiteral("lbl"), 1)).text =
+  m_page.at(elements::Title).text =
       caption.isEmpty() ? translated(QStringLiteral("Resguardo:")) : caption + QLatin1Char(':');
   return m_dialogs.question(translated(QStringLiteral("Firma")), translated(question));
 }

@@ -1,37 +1,12 @@
 #include "invoice/page/GridBoundary.h"
 
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "services/RunSettings.h"
 
 #include <QStringList>
 
 namespace invoice {
-
-namespace {
-
-// The elements that move with the boundary. The title, the version label and the series box stay
-// where they are.
-QStringList HeaderBlock(bool portugueseMode) {
-  QStringList names;
-  for (const char* array :
-       {"txtCliente", "txtVendedor", "cmdConsultaCliente", "cmdConsultaVendedor"}) {
-    for (int row = 0; row < 4; ++row) {
-      names << ArrayElementName(QLatin1String(array), row);
-    }
-  }
-  names << QStringLiteral("txtCodigo") << QStringLiteral("txtFecha") << QStringLiteral("txtHora")
-        << QStringLiteral("lblCodigoVendedor") << QStringLiteral("lblNombreVendedor");
-  if (portugueseMode) {
-    names << QStringLiteral("lblOriginalDuplicado");
-  }
-  for (int label : {0, 2, 8, 50}) {
-    names << ArrayElementName(QStringLiteral("lbl"), label);
-  }
-  names << QStringLiteral("Button1");
-  return names;
-}
-
-} // namespace
 
 GridBoundary::GridBoundary(PageModel& page, bool portugueseMode)
     : m_page(page), m_portugueseMode(portugueseMode) {}
@@ -63,7 +38,7 @@ int GridBoundary::offset() const {
 }
 
 std::optional<QString> GridBoundary::offsetToSave() const {
-  const PageElement* button = m_page.find(QStringLiteral("Button1"));
+  const PageElement* button = m_page.find(elements::BoundaryDown);
   if (button == nullptr || !button->visible) {
     return std::nullopt;
   }
@@ -84,7 +59,7 @@ void GridBoundary::replay(const QString& savedOffset) {
 }
 
 void GridBoundary::shiftHeaderBlock(int by) {
-  for (const QString& name : HeaderBlock(m_portugueseMode)) {
+  for (const QString& name : elements::HeaderBlock(m_portugueseMode)) {
     if (PageElement* element = m_page.find(name)) {
       element->top += by;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoice/page/LinesGrid.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,7 +16,7 @@ class PageModel;
 class GridBoundary {
  public:
   static constexpr int Step = 120;
-  static constexpr int DesignGridTop = 1980;
+  static constexpr int DesignGridTop = LinesGrid::DesignTop;
   // The grid never shrinks below this height, so a few lines always stay in view.
   static constexpr int MinimumGridHeight = 855;
 

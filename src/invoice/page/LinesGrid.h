@@ -29,8 +29,11 @@ struct LinesGrid {
   static constexpr int Amount = 3;
   static constexpr int TaxRate = 4;
 
+  // Where the design places the grid's top: the grid boundary moves it down from here and back.
+  static constexpr int DesignTop = 1980;
+
   int left = 600;
-  int top = 1980;
+  int top = DesignTop;
   int width = 9420;
   int height = 4095;
   bool visible = true;

@@ -1,6 +1,6 @@
 #include "invoice/page/PageModel.h"
 
-#include <stdexcept>
+#include <QtGlobal>
 
 namespace invoice {
 
@@ -26,19 +26,18 @@ const PageElement* PageModel::find(const QString& name) const {
 }
 
 PageElement& PageModel::at(const QString& name) {
-  PageElement* element = find(name);
-  if (element == nullptr) {
-    throw std::out_of_range("no page element " + name.toStdString());
+  if (PageElement* element = find(name)) {
+    return *element;
   }
-  return *element;
+  Q_ASSERT_X(false, "PageModel::at", qPrintable(QStringLiteral("no page element ") + name));
+  m_missing = PageElement{};
+  m_missing.name = name;
+  m_missing.visible = false;
+  return m_missing;
 }
 
 const PageElement& PageModel::at(const QString& name) const {
-  const PageElement* element = find(name);
-  if (element == nullptr) {
-    throw std::out_of_range("no page element " + name.toStdString());
-  }
-  return *element;
+  return const_cast<PageModel&>(*this).at(name);
 }
 
 QString ArrayElementName(const QString& array, int index) {

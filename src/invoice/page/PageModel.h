@@ -25,7 +25,9 @@ class PageModel {
   // The element of that name, or nullptr: layout files may name elements the page lacks.
   PageElement* find(const QString& name);
   const PageElement* find(const QString& name) const;
-  // The element of that name; the name must exist (the page's own code names only its elements).
+  // The element of that name. The page's own code names only the elements of the catalogue,
+  // which the design page creates; should one be missing all the same, a debug build stops and a
+  // release build hands out a detached blank element, so a form never dies of it.
   PageElement& at(const QString& name);
   const PageElement& at(const QString& name) const;
 
@@ -46,6 +48,7 @@ class PageModel {
   std::vector<PageElement> m_elements;
   QHash<QString, std::size_t> m_index;
   LinesGrid m_grid;
+  mutable PageElement m_missing; // what `at` hands out for a name the page lacks
 };
 
 // "lbl" and 1 give "lbl(1)": the name of a member of a control array.

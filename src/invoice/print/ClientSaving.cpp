@@ -65,8 +65,7 @@ std::expected<qint64, QString> NextClientCode(const services::StoreConnection& d
 }
 
 bool IsFinalConsumer(const QString& firstLine) {
-  return firstLine == QStringLiteral("Consumidor Final") ||
-         firstLine == QStringLiteral("999999990");
+  return firstLine == FinalConsumerLine || firstLine == QStringLiteral("999999990");
 }
 
 } // namespace

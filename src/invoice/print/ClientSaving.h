@@ -1,7 +1,9 @@
 #pragma once
 
+#include "invoice/page/PageElements.h"
 #include "services/store/StoreConnection.h"
 
+#include <QLatin1String>
 #include <QString>
 
 #include <array>
@@ -10,8 +12,12 @@
 
 namespace invoice {
 
-// The four client lines of the invoice, as the boxes txtCliente(0..3) hold them.
-using ClientLines = std::array<QString, 4>;
+// The first client line of a sale to no named client. The store never keeps such a client, and a
+// certified Portuguese document that names none prints this line.
+inline constexpr QLatin1String FinalConsumerLine{"Consumidor Final"};
+
+// The four client lines of the invoice, as the client boxes hold them.
+using ClientLines = std::array<QString, elements::ClientLines.count>;
 
 // A fourth line "Lisboa (Portugal)" holds two columns: the text before the first "(" and the text
 // inside the parentheses (closing parenthesis dropped), both trimmed. Nothing to split: nullopt.

@@ -1,5 +1,6 @@
 #include "invoice/print/PrintJobPreparation.h"
 
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "invoice/render/PageRenderer.h"
 
@@ -21,38 +22,13 @@ constexpr int QrBelowSignature = 240;
 constexpr int CorrectedGridHeightFrom = 4695;
 constexpr int CorrectedGridHeightTo = 4755;
 
-QString Lbl(int index) {
-  return ArrayElementName(QStringLiteral("lbl"), index);
-}
-
-QStringList FootBlock() {
-  QStringList names{QStringLiteral("lblImpuestosIncluidos"),
-                    Lbl(6),
-                    Lbl(3),
-                    Lbl(4),
-                    Lbl(15),
-                    Lbl(17),
-                    Lbl(14),
-                    Lbl(18),
-                    Lbl(19),
-                    Lbl(22)};
-  for (const char* array : {"txtBase", "txtPorcentajeIva", "txtCuotaIVA"}) {
-    for (int band = 0; band < 3; ++band) {
-      names.append(ArrayElementName(QLatin1String(array), band));
-    }
-  }
-  names << QStringLiteral("txtIva") << QStringLiteral("txtTotal") << QStringLiteral("txtAbonado")
-        << QStringLiteral("txtCambio");
-  return names;
-}
-
 void PlaceSignatureAndQrUnderGrid(PageModel& page) {
-  PageElement* signature = page.find(QStringLiteral("lblFirma"));
+  PageElement* signature = page.find(elements::Signature);
   if (signature == nullptr) {
     return;
   }
   signature->top = page.grid().bottom() + SignatureBelowGrid;
-  if (PageElement* qr = page.find(QStringLiteral("picBitmapQR"))) {
+  if (PageElement* qr = page.find(elements::Qr)) {
     qr->top = signature->top + QrBelowSignature;
   }
 }
@@ -71,16 +47,15 @@ constexpr double SheetMarginMillimetres = 5;
 } // namespace
 
 void HideNavigationButtons(PageModel& page) {
-  for (int index = 0; index < 4; ++index) {
-    if (PageElement* button =
-            page.find(ArrayElementName(QStringLiteral("cmdNavegadorUsuario"), index))) {
+  for (int index = 0; index < elements::Navigators.count; ++index) {
+    if (PageElement* button = page.find(elements::Navigators(index))) {
       button->visible = false;
     }
   }
 }
 
 void PrepareForA4(PageModel& page) {
-  for (const QString& name : FootBlock()) {
+  for (const QString& name : elements::FootBlock()) {
     if (PageElement* element = page.find(name)) {
       element->top += A4FootDrop;
     }
@@ -91,7 +66,7 @@ void PrepareForA4(PageModel& page) {
 
 void PrepareNumberLine(PageModel& page, const NumberLine& line,
                        const std::function<QString(const QString&)>& translate) {
-  PageElement* code = page.find(QStringLiteral("txtCodigo"));
+  PageElement* code = page.find(elements::Code);
   if (code == nullptr) {
     return;
   }
@@ -100,7 +75,7 @@ void PrepareNumberLine(PageModel& page, const NumberLine& line,
                                    ? line.series + QLatin1Char('/')
                                    : QString();
   if (!line.letterhead) {
-    PageElement* series = page.find(QStringLiteral("txtSerie"));
+    PageElement* series = page.find(elements::Series);
     if (!line.seriesJoinedToNumber) {
       code->text = seriesPrefix + number;
     } else if (series != nullptr && series->visible) {
@@ -109,37 +84,36 @@ void PrepareNumberLine(PageModel& page, const NumberLine& line,
     }
     return;
   }
-  for (const QString& caption : {Lbl(50), Lbl(8), Lbl(2), QStringLiteral("lblCodigoVendedor")}) {
+  for (const QString& caption : {elements::CodeCaption, elements::DateCaption,
+                                 elements::SellerCaption, elements::SellerCode}) {
     if (PageElement* element = page.find(caption)) {
       element->visible = false;
     }
   }
   QStringList companyRows;
-  for (int row = 0; row < 4; ++row) {
-    companyRows.append(ArrayElementName(QStringLiteral("txtVendedor"), row));
+  for (int row = 0; row < elements::SellerLines.count; ++row) {
+    companyRows.append(elements::SellerLines(row));
     if (PageElement* seller = page.find(companyRows.last())) {
       seller->visible = false;
     }
   }
-  const QStringList moved{QStringLiteral("txtCodigo"), QStringLiteral("txtFecha"),
-                          QStringLiteral("txtHora")};
+  const QStringList moved{elements::Code, elements::Date, elements::Time};
   for (qsizetype row = 0; row < moved.size(); ++row) {
     if (const PageElement* place = page.find(companyRows[row])) {
       const PageElement room = *place;
       MoveTo(page, moved[row], room);
     }
   }
-  page.at(QStringLiteral("txtCodigo")).text =
-      translate(QStringLiteral("Núm.: ")) + seriesPrefix + number;
-  if (PageElement* date = page.find(QStringLiteral("txtFecha"))) {
+  page.at(elements::Code).text = translate(QStringLiteral("Núm.: ")) + seriesPrefix + number;
+  if (PageElement* date = page.find(elements::Date)) {
     date->text = translate(QStringLiteral("Fecha")) + QStringLiteral(": ") + date->text;
   }
 }
 
 void PrepareLogoAndGrid(PageModel& page, const QImage& logo, bool gridHeightCorrection) {
   if (!logo.isNull()) {
-    PageElement* box = page.find(QStringLiteral("picLogo"));
-    PageElement* image = page.find(QStringLiteral("imageLogo"));
+    PageElement* box = page.find(elements::LogoBox);
+    PageElement* image = page.find(elements::LogoImage);
     if (box != nullptr && image != nullptr) {
       box->picture = logo;
       box->width = image->width;
@@ -169,7 +143,7 @@ QRectF NominalPrintableTwips(const PageModel& page, const SheetFormat& format) {
 }
 
 bool FitQrToSheet(PageModel& page, const QRectF& printableTwips) {
-  PageElement* qr = page.find(QStringLiteral("picBitmapQR"));
+  PageElement* qr = page.find(elements::Qr);
   if (qr == nullptr || !qr->visible || qr->picture.isNull() || qr->width <= 0 || qr->height <= 0) {
     return true;
   }

@@ -1,5 +1,6 @@
 #include "invoice/print/PrintJobSheets.h"
 
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "invoice/print/PrintJobPreparation.h"
 #include "invoice/render/PageFrames.h"
@@ -12,9 +13,6 @@ namespace invoice {
 namespace {
 
 constexpr int PageLabelSpacing = 360;
-
-const QString PageLabel = ArrayElementName(QStringLiteral("lblPagina"), 0);
-const QString CarriedForwardLabel = ArrayElementName(QStringLiteral("lblSumaSigue"), 0);
 
 void SetVisible(PageModel& page, const QString& name, bool visible) {
   if (PageElement* element = page.find(name)) {
@@ -44,10 +42,10 @@ std::expected<int, QString> PrintJobSheets::print(SheetOutput& output) {
   grid.firstRow = 0;
   bool accepted = true;
   if (lineCount < rows + 1) {
-    SetVisible(m_page, PageLabel, false);
-    SetVisible(m_page, CarriedForwardLabel, false);
+    SetVisible(m_page, elements::PageNumber, false);
+    SetVisible(m_page, elements::CarriedForward, false);
     accepted = printSheet(output);
-    PageElement* original = m_page.find(QStringLiteral("lblOriginalDuplicado"));
+    PageElement* original = m_page.find(elements::CopyLine);
     if (accepted && m_options.copies && original != nullptr) {
       for (const QString& copy : {QStringLiteral("Duplicado"), QStringLiteral("Triplicado")}) {
         original->text = copy;
@@ -73,9 +71,9 @@ std::expected<int, QString> PrintJobSheets::print(SheetOutput& output) {
 }
 
 void PrintJobSheets::placePageLabels(int pageNumber, bool last) {
-  PageElement* page = m_page.find(PageLabel);
-  PageElement* carried = m_page.find(CarriedForwardLabel);
-  const PageElement* taxIncluded = m_page.find(QStringLiteral("lblImpuestosIncluidos"));
+  PageElement* page = m_page.find(elements::PageNumber);
+  PageElement* carried = m_page.find(elements::CarriedForward);
+  const PageElement* taxIncluded = m_page.find(elements::TaxIncluded);
   if (carried != nullptr && taxIncluded != nullptr) {
     carried->top = taxIncluded->top - PageLabelSpacing;
   }

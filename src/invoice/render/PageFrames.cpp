@@ -1,5 +1,6 @@
 #include "invoice/render/PageFrames.h"
 
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "invoice/page/SettingsSource.h"
 #include "services/store/SettingsCatalogue.h"
@@ -34,23 +35,11 @@ void RemoveBorders(PageModel& page, const QStringList& names) {
   }
 }
 
-QStringList Members(const QString& array, int count) {
-  QStringList names;
-  for (int index = 0; index < count; ++index) {
-    names.append(ArrayElementName(array, index));
-  }
-  return names;
-}
-
-QString FrameLineName(int number) {
-  return QStringLiteral("Line") + QString::number(number);
-}
-
 void SetLine(PageModel& page, int number, QLine line, int width) {
-  PageElement* element = page.find(FrameLineName(number));
+  PageElement* element = page.find(elements::FrameLine(number));
   if (element == nullptr) {
     PageElement added;
-    added.name = FrameLineName(number);
+    added.name = elements::FrameLine(number);
     added.kind = ElementKind::Line;
     element = &page.add(added);
   }
@@ -64,8 +53,8 @@ void SetLine(PageModel& page, int number, QLine line, int width) {
 
 // Four frame lines from `first` on: left, top, right, bottom.
 void PlaceFrame(PageModel& page, int first, QRect frame) {
-  const int width = page.find(FrameLineName(first)) != nullptr
-                        ? page.at(FrameLineName(first)).borderWidth
+  const int width = page.find(elements::FrameLine(first)) != nullptr
+                        ? page.at(elements::FrameLine(first)).borderWidth
                         : PageFrames::ThinWidth;
   const int left = frame.left();
   const int right = frame.left() + frame.width();
@@ -79,7 +68,7 @@ void PlaceFrame(PageModel& page, int first, QRect frame) {
 
 void SetFrameWidth(PageModel& page, int first, int width) {
   for (int number = first; number < first + 4; ++number) {
-    if (PageElement* line = page.find(FrameLineName(number))) {
+    if (PageElement* line = page.find(elements::FrameLine(number))) {
       line->borderWidth = width;
     }
   }
@@ -87,7 +76,7 @@ void SetFrameWidth(PageModel& page, int first, int width) {
 
 void HideFrame(PageModel& page, int first) {
   for (int number = first; number < first + 4; ++number) {
-    if (PageElement* line = page.find(FrameLineName(number))) {
+    if (PageElement* line = page.find(elements::FrameLine(number))) {
       line->visible = false;
     }
   }
@@ -95,9 +84,9 @@ void HideFrame(PageModel& page, int first) {
 
 // The frame around a block of four stacked boxes: from a little left of the first box, from its
 // top, down to the last box's bottom, to the right edge of the block.
-std::optional<QRect> BlockFrame(const PageModel& page, const QString& array) {
-  const PageElement* first = page.find(ArrayElementName(array, 0));
-  const PageElement* last = page.find(ArrayElementName(array, 3));
+std::optional<QRect> BlockFrame(const PageModel& page, const elements::ElementArray& lines) {
+  const PageElement* first = page.find(lines(0));
+  const PageElement* last = page.find(lines(lines.count - 1));
   if (first == nullptr || last == nullptr) {
     return std::nullopt;
   }
@@ -107,9 +96,9 @@ std::optional<QRect> BlockFrame(const PageModel& page, const QString& array) {
 }
 
 std::optional<QRect> HeaderFrame(const PageModel& page, bool letterhead) {
-  const PageElement* code = page.find(QStringLiteral("txtCodigo"));
-  const PageElement* date = page.find(QStringLiteral("txtFecha"));
-  const PageElement* time = page.find(QStringLiteral("txtHora"));
+  const PageElement* code = page.find(elements::Code);
+  const PageElement* date = page.find(elements::Date);
+  const PageElement* time = page.find(elements::Time);
   if (code == nullptr || date == nullptr || time == nullptr) {
     return std::nullopt;
   }
@@ -150,8 +139,7 @@ void PageFrames::apply(PageModel& page) {
   constexpr int headerLines = 9;
   const FrameSettings& s = m_settings;
   if (s.biggerTotal && !m_totalEnlarged) {
-    for (const QString& name :
-         {QStringLiteral("txtTotal"), ArrayElementName(QStringLiteral("lbl"), 15)}) {
+    for (const QString& name : {elements::Total, elements::TotalCurrency}) {
       if (PageElement* element = page.find(name)) {
         element->font.size += BiggerTotalPoints;
       }
@@ -159,30 +147,25 @@ void PageFrames::apply(PageModel& page) {
     m_totalEnlarged = true;
   }
   if (s.noHeaderBoxes) {
-    RemoveBorders(
-        page, {QStringLiteral("txtCodigo"), QStringLiteral("txtFecha"), QStringLiteral("txtHora")});
+    RemoveBorders(page, {elements::Code, elements::Date, elements::Time});
   }
   if (s.noClientBoxes) {
-    RemoveBorders(page, Members(QStringLiteral("txtCliente"), 4));
+    RemoveBorders(page, elements::ClientLines.all());
   }
   if (s.noCompanyBoxes) {
-    RemoveBorders(page, Members(QStringLiteral("txtVendedor"), 4));
+    RemoveBorders(page, elements::SellerLines.all());
   }
   if (s.noFootBoxes) {
-    RemoveBorders(page, Members(QStringLiteral("txtBase"), 3) +
-                            Members(QStringLiteral("txtPorcentajeIva"), 3) +
-                            Members(QStringLiteral("txtCuotaIVA"), 3) +
-                            QStringList{QStringLiteral("txtIva"), QStringLiteral("txtTotal"),
-                                        QStringLiteral("txtAbonado"), QStringLiteral("txtCambio")});
+    RemoveBorders(page, elements::AmountBoxes());
   }
   if (s.clientFrame) {
-    if (const auto frame = BlockFrame(page, QStringLiteral("txtCliente"))) {
+    if (const auto frame = BlockFrame(page, elements::ClientLines)) {
       PlaceFrame(page, clientLines, *frame);
     }
   }
   SetFrameWidth(page, clientLines, s.clientFrameBold ? BoldWidth : ThinWidth);
   if (s.companyFrame) {
-    if (const auto frame = BlockFrame(page, QStringLiteral("txtVendedor"))) {
+    if (const auto frame = BlockFrame(page, elements::SellerLines)) {
       PlaceFrame(page, companyLines, *frame);
     }
   }

@@ -97,15 +97,8 @@ void PrintBoxText(QPainter& painter, const QFontMetricsF& metrics, const QString
 }
 
 // Amount boxes print their figures flush right whatever alignment the page gives them.
-bool IsAmountBox(const QString& name) {
-  static const QStringList amountBoxes = {
-      QStringLiteral("txtBase("),     QStringLiteral("txtPorcentajeIva("),
-      QStringLiteral("txtCuotaIVA("), QStringLiteral("txtIva"),
-      QStringLiteral("txtTotal"),     QStringLiteral("txtAbonado"),
-      QStringLiteral("txtCambio")};
-  return std::ranges::any_of(amountBoxes, [&name](const QString& amount) {
-    return amount.endsWith(QLatin1Char('(')) ? name.startsWith(amount) : name == amount;
-  });
+bool IsAmountBox(const PageElement& element) {
+  return element.kind == ElementKind::TextBox && element.role == ElementRole::AmountBox;
 }
 
 // Any text that reads as a number is a figure; labels, and the rare words a layout file puts in
@@ -114,7 +107,7 @@ BoxText KindOfBox(const PageElement& element) {
   if (IsFigure(element.text)) {
     return BoxText::Figure;
   }
-  const bool amountBox = element.kind == ElementKind::TextBox && IsAmountBox(element.name);
+  const bool amountBox = IsAmountBox(element);
   return element.kind == ElementKind::Label || amountBox ? BoxText::Caption : BoxText::Text;
 }
 
@@ -132,12 +125,10 @@ PagePainter::PagePainter(QPainter& painter, double scale, QPointF origin)
     : m_painter(painter), m_scale(scale), m_origin(origin) {}
 
 bool PagePainter::isPainted(const PageElement& element) {
-  if (!element.visible || element.kind == ElementKind::Button) {
-    return false;
-  }
-  // Buttons go by name as well: a layout file can only re-caption them, never make them paper.
-  return !element.name.contains(QStringLiteral("cmd"), Qt::CaseInsensitive) &&
-         element.name != QStringLiteral("Button1") && element.name != QStringLiteral("Button2");
+  // A screen control stays off paper whatever kind it is given: a layout file can only
+  // re-caption it, never make it paper.
+  return element.visible && element.kind != ElementKind::Button &&
+         element.role != ElementRole::ScreenControl;
 }
 
 void PagePainter::paint(const PageModel& page) const {
@@ -212,9 +203,7 @@ void PagePainter::paintBox(const PageElement& element, const QColor& pageBackgro
   }
   m_painter.setFont(ToQFont(element.font));
   m_painter.setPen(element.foreColor);
-  const TextAlignment align = element.kind == ElementKind::TextBox && IsAmountBox(element.name)
-                                  ? TextAlignment::Right
-                                  : element.alignment;
+  const TextAlignment align = IsAmountBox(element) ? TextAlignment::Right : element.alignment;
   PrintBoxText(m_painter, QFontMetricsF(m_painter.font(), m_painter.device()), element.text, box,
                align, KindOfBox(element));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoice/page/PageElement.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
@@ -26,8 +28,7 @@ class PagePainter {
   // The smallest type a caption or a figure is shrunk to when it does not fit its box (6 points),
   // still legible on paper and on the counter's screen.
   static constexpr int SmallestTextTwips = 120;
-  // Screen pixels are 15 twips: border and line widths are counted in pixels.
-  static constexpr int TwipsPerPixel = 15;
+  static constexpr int TwipsPerPixel = invoice::TwipsPerPixel;
 
   PagePainter(QPainter& painter, double scale, QPointF origin = {});
 

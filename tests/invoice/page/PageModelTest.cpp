@@ -29,6 +29,24 @@ TEST(PageModel, ElementsKeepTheirDrawingOrderAndAreFoundByName) {
   EXPECT_EQ(page.find(QStringLiteral("lbl(99)")), nullptr);
 }
 
+// The code names only elements the design page creates; a name that slipped past that stops a
+// debug build at once, and never throws through a form in the shop's build.
+TEST(PageModelDeathTest, AMissingNameStopsADebugBuildAndNothingElse) {
+  PageModel page;
+  page.add(Element(QStringLiteral("txtTotal"), ElementKind::TextBox, QStringLiteral("12,50")));
+#if defined(QT_NO_DEBUG)
+  PageElement& missing = page.at(QStringLiteral("txtTotall"));
+  EXPECT_FALSE(missing.visible);
+  EXPECT_TRUE(missing.text.isEmpty());
+  missing.text = QStringLiteral("lost");
+  EXPECT_EQ(page.elements().size(), 1U); // the page itself is unchanged
+  EXPECT_EQ(page.find(QStringLiteral("txtTotall")), nullptr);
+#else
+  EXPECT_DEATH(page.at(QStringLiteral("txtTotall")), "no page element txtTotall");
+#endif
+  EXPECT_EQ(page.at(QStringLiteral("txtTotal")).text, QStringLiteral("12,50"));
+}
+
 TEST(LinesGrid, VisibleRowsAreTheWholeRowsBelowTheHeader) {
   LinesGrid grid;
   grid.height = 4095;

@@ -112,7 +112,8 @@ TEST(PagePainter, PlacesTextInsideItsBoxByAlignmentAndDrawsOnlyFixedBorders) {
 TEST(PagePainter, AmountBoxesPrintFlushRightWhateverTheirAlignment) {
   PageModel page = BarePage();
   page.add(Box(QStringLiteral("txtTotal"), ElementKind::TextBox, {8000, 6600, 1560, 315},
-               QStringLiteral("12,50")));
+               QStringLiteral("12,50")))
+      .role = ElementRole::AmountBox;
   RecordingPaintDevice device;
   Paint(page, device);
   ASSERT_NE(device.findText(QStringLiteral("12,50")), nullptr);
@@ -128,11 +129,13 @@ TEST(PagePainter, LeavesOutInvisibleElementsAndEveryButton) {
       .visible = false;
   page.add(Box(QStringLiteral("cmdImprimir"), ElementKind::Button, {0, 800, 1000, 300},
                QStringLiteral("A4/A5")));
-  // A button is known by its name too, whatever kind the page gives it.
+  // A screen control stays off paper whatever kind the page gives it.
   page.add(Box(QStringLiteral("lblcmdExtra"), ElementKind::Label, {0, 1200, 1000, 300},
-               QStringLiteral("cmd label")));
+               QStringLiteral("cmd label")))
+      .role = ElementRole::ScreenControl;
   page.add(Box(QStringLiteral("Button1"), ElementKind::Label, {0, 1600, 1000, 300},
-               QStringLiteral("v")));
+               QStringLiteral("v")))
+      .role = ElementRole::ScreenControl;
   page.add(Line(QStringLiteral("Line1"), {0, 2000, 1000, 2000})).visible = false;
 
   RecordingPaintDevice device;
