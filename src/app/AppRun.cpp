@@ -6,6 +6,7 @@
 #include "invoice/form/InvoiceWindow.h"
 #include "invoice/form/PrintJobPrinting.h"
 #include "invoice/layout/LayoutFiles.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageJson.h"
 #include "invoice/page/StoreSettings.h"
 #include "invoice/print/PortugueseConversion.h"
@@ -59,10 +60,11 @@ ExitCode AppRun::execute(services::Dialogs& dialogs, startup::PasswordEntry& pas
   }
   services::Store store;
   if (const auto opened = store.open(*settings, *folders); !opened) {
-    dialogs.message(services::MessageKind::Critical, QString(),
-                    startup::TraducirTexto(QStringLiteral("No se pudo abrir la base de datos."),
-                                           m_run.portugueseMode) +
-                        QStringLiteral("\r\n\r\n") + opened.error().describe());
+    dialogs.message(
+        services::MessageKind::Critical, QString(),
+        startup::TranslateStartupText(QStringLiteral("No se pudo abrir la base de datos."),
+                                      m_run.portugueseMode) +
+            QStringLiteral("\r\n\r\n") + opened.error().describe());
     return ExitCode::StoreUnavailable;
   }
   store.deferNewSettings();
@@ -122,7 +124,7 @@ ExitCode AppRun::runBatch(invoice::InvoiceController& controller) const {
 // whole job there.
 ExitCode AppRun::runBatchTicket(invoice::InvoiceController& controller) const {
   const bool browsing =
-      controller.page().at(QStringLiteral("cmdImprimirT")).text == QStringLiteral("<<<");
+      controller.page().at(invoice::elements::PrintTicket).text == QStringLiteral("<<<");
   const invoice::FormAction action = controller.printTicket();
   if (browsing) {
     return action == invoice::FormAction::Reload ? ExitCode::Ok : ExitCode::Failure;

@@ -7,12 +7,14 @@
 #include "invoice/load/DocumentSwitch.h"
 #include "invoice/load/FootTexts.h"
 #include "invoice/load/PageCaptions.h"
+#include "invoice/load/SaleLoadSettings.h"
 #include "invoice/load/SaleLoader.h"
 #include "invoice/load/TaxBox.h"
 #include "invoice/load/TicketBaiSignature.h"
 #include "invoice/page/DesignPage.h"
 #include "invoice/page/GridBoundary.h"
 #include "invoice/page/InvoiceTexts.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/SettingsSource.h"
 #include "invoice/print/InvoicePrinting.h"
 #include "services/Dialogs.h"
@@ -35,7 +37,7 @@ const QString NextCaption = QStringLiteral(">>>");
 const QString PreviousCaption = QStringLiteral("<<<");
 
 QString ClientBoxName(int row) {
-  return ArrayElementName(QStringLiteral("txtCliente"), row);
+  return elements::ClientLines(row);
 }
 
 } // namespace
@@ -125,10 +127,8 @@ void InvoiceController::finishPage() {
 }
 
 int InvoiceController::currencyDecimals() const {
-  const auto decimals =
-      services::wholeNumber(m_environment.settings.read(services::settings::CurrencyDecimals));
-  // A mistyped setting must not ask the money format for more than the store keeps.
-  return decimals ? static_cast<int>(std::clamp<qint64>(*decimals, 0, 4)) : 2;
+  return CurrencyDecimalsFromSetting(
+      m_environment.settings.read(services::settings::CurrencyDecimals));
 }
 
 QString InvoiceController::paymentName(const QString& code) const {
@@ -153,9 +153,9 @@ Activation InvoiceController::activate() {
         .replay(m_environment.settings.read(services::settings::GridTopOffset));
   }
   if (run.ticketBaiClient) {
-    const QString identifier = ReadTicketBaiIdentifier(m_environment.store.principal(),
-                                                       m_page.at(QStringLiteral("txtSerie")).text,
-                                                       m_page.at(QStringLiteral("txtCodigo")).text);
+    const QString identifier =
+        ReadTicketBaiIdentifier(m_environment.store.principal(), m_page.at(elements::Series).text,
+                                m_page.at(elements::Code).text);
     TicketBaiSignature signature(m_page, m_environment.settings, m_environment.dialogs,
                                  m_environment.dataFolder, run.portugueseMode);
     if (!signature.show(identifier)) {
@@ -163,13 +163,13 @@ Activation InvoiceController::activate() {
       return {FormAction::Close, false};
     }
   }
-  m_page.at(QStringLiteral("lblFirma")).visible = true;
+  m_page.at(elements::Signature).visible = true;
   return {FormAction::Stay, services::MarkerFileExists(m_environment.applicationFolder,
                                                        QStringLiteral("cGetFocoA4A5.ocx"))};
 }
 
 QString InvoiceController::windowTitle() const {
-  return QStringLiteral("A4A5_") + m_page.at(QStringLiteral("txtCodigo")).text;
+  return QStringLiteral("A4A5_") + m_page.at(elements::Code).text;
 }
 
 FormAction InvoiceController::print() {
@@ -192,7 +192,7 @@ FormAction InvoiceController::print() {
 }
 
 FormAction InvoiceController::previous() {
-  const PageElement& button = m_page.at(QStringLiteral("cmdImprimirT"));
+  const PageElement& button = m_page.at(elements::PrintTicket);
   if (m_closed || button.text != PreviousCaption) {
     return FormAction::Stay;
   }
@@ -209,7 +209,7 @@ FormAction InvoiceController::printTicket() {
   if (m_closed) {
     return FormAction::Stay;
   }
-  if (m_page.at(QStringLiteral("cmdImprimirT")).text == PreviousCaption) {
+  if (m_page.at(elements::PrintTicket).text == PreviousCaption) {
     return previous();
   }
   const bool portuguese = m_environment.run.portugueseMode;
@@ -243,7 +243,7 @@ FormAction InvoiceController::close() {
     return FormAction::Close;
   }
   services::RunSettings& run = m_environment.run;
-  if (m_page.at(QStringLiteral("cmdImprimir")).text == NextCaption) {
+  if (m_page.at(elements::Print).text == NextCaption) {
     // Closing while browsing ends the browsing: no next document is loaded.
     run.currentVersion = QStringLiteral("-1");
     run.currentPreticket = QStringLiteral("-1");
@@ -278,6 +278,9 @@ void InvoiceController::navigate(int index) {
 }
 
 bool InvoiceController::isClientEditable(int row) const {
+  if (row < 0 || row >= elements::ClientLines.count) {
+    return false;
+  }
   const PageElement* box = m_page.find(ClientBoxName(row));
   return box != nullptr && box->visible && !box->locked && !m_closed;
 }

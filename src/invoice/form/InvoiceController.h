@@ -62,7 +62,7 @@ class InvoiceController {
   // Facturas table included), or a key that is no number, is told to the operator ("No existe el
   // ticket indicado."); a store that cannot say is told with the store's reason. Either way the
   // form does not open.
-  std::expected<void, SaleLoadError> load();
+  [[nodiscard]] std::expected<void, SaleLoadError> load();
   // Called with the page once it is loaded (the tool's --page-json).
   void onPageLoaded(std::function<void(const PageModel&)> callback);
 

@@ -3,6 +3,7 @@
 #include "invoice/form/InvoiceController.h"
 #include "invoice/layout/LayoutFiles.h"
 #include "invoice/load/Sale.h"
+#include "invoice/load/SaleLoadSettings.h"
 #include "invoice/load/TaxBox.h"
 #include "invoice/output/PdfSheetOutput.h"
 #include "invoice/output/PrinterSheetOutput.h"
@@ -23,9 +24,7 @@ namespace invoice {
 namespace {
 
 int CurrencyDecimals(const SettingsSource& settings) {
-  const auto decimals = services::wholeNumber(settings.read(services::settings::CurrencyDecimals));
-  // A mistyped setting must not ask the money format for more than the store keeps.
-  return decimals ? static_cast<int>(std::clamp<qint64>(*decimals, 0, 4)) : 2;
+  return CurrencyDecimalsFromSetting(settings.read(services::settings::CurrencyDecimals));
 }
 
 } // namespace
