@@ -6,6 +6,7 @@
 #include "invoice/form/InvoiceWindow.h"
 #include "invoice/form/PrintJobPrinting.h"
 #include "invoice/layout/LayoutFiles.h"
+#include "invoice/layout/LayoutFilesOnPaper.h"
 #include "invoice/page/PageElements.h"
 #include "invoice/page/PageJson.h"
 #include "invoice/page/StoreSettings.h"
@@ -146,7 +147,7 @@ ExitCode AppRun::runWindow(invoice::InvoiceController& controller,
 // Portuguese mode includes the shop's layout files.
 bool AppRun::writePageJson(const invoice::PageModel& page, bool portugueseMode) const {
   invoice::PageModel laidOut = page;
-  if (portugueseMode) {
+  if (invoice::LayoutFilesApplyOnPaper(portugueseMode)) {
     invoice::ApplyLayoutFiles(laidOut, applicationFolder());
   }
   const auto written = invoice::WritePageJson(laidOut, *m_options.pageJsonPath);

@@ -176,7 +176,13 @@ FormAction InvoiceController::print() {
   if (m_printing == nullptr || m_closed) {
     return FormAction::Stay;
   }
-  m_lastPrint = m_printing->print(m_page, m_sale);
+  // The job hides the buttons, prepares the page for the paper and applies frames and layout
+  // files: it gets a copy, so a failed or cancelled print leaves the screen as the operator had
+  // it. Nothing needs to come back: a printed sale closes the form, a next document is loaded
+  // afresh, and a document the conversion numbered before a failure is found in the store again
+  // by the next print.
+  PageModel paper = m_page;
+  m_lastPrint = m_printing->print(paper, m_sale);
   switch (m_lastPrint->outcome) {
   case PrintOutcome::ShowNext:
     return showNumber(m_lastPrint->nextNumber);

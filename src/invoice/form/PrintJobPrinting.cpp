@@ -2,6 +2,7 @@
 
 #include "invoice/form/InvoiceController.h"
 #include "invoice/layout/LayoutFiles.h"
+#include "invoice/layout/LayoutFilesOnPaper.h"
 #include "invoice/load/Sale.h"
 #include "invoice/load/SaleLoadSettings.h"
 #include "invoice/load/TaxBox.h"
@@ -50,9 +51,11 @@ PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
       [portuguese](const QString& text) { return TraducirTexto(text, portuguese); },
       m_forms.conversion,
       m_forms.printerPicker,
-      [layoutFiles = std::make_shared<JobLayoutFiles>(applicationFolder)](PageModel& laidOut) {
-        layoutFiles->apply(laidOut);
-      },
+      LayoutFilesApplyOnPaper(portuguese)
+          ? std::function<void(PageModel&)>(
+                [layoutFiles = std::make_shared<JobLayoutFiles>(applicationFolder)](
+                    PageModel& laidOut) { layoutFiles->apply(laidOut); })
+          : std::function<void(PageModel&)>(),
       [](const PrinterTarget& target) -> std::unique_ptr<SheetOutput> {
         if (target.kind == PrinterTarget::Kind::Pdf) {
           return std::make_unique<PdfSheetOutput>(target.name);

@@ -1,15 +1,19 @@
 #include "invoice/form/InvoiceController.h"
+#include "invoice/form/PrintJobPrinting.h"
+#include "invoice/page/PageJson.h"
 #include "invoice/print/PrintJobConversion.h"
 #include "invoice/print/PrinterPicker.h"
 
 #include "invoice/page/StoreSettings.h"
 #include "invoice/print/InvoicePrinting.h"
 #include "services/store/ConfigStore.h"
+#include "services/store/SettingsCatalogue.h"
 #include "support/FakeDialogs.h"
 #include "support/InvoiceFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -247,6 +251,35 @@ TEST_F(InvoiceControllerTest, ThePrintButtonRunsTheJobOnThePageAsEdited) {
   EXPECT_EQ(printing.runs, 2);
   // The job closes the form itself: the point-of-sale program's flag is the close button's.
   EXPECT_TRUE(QDir(fixture.folder()).entryList({QStringLiteral("*.flag")}).isEmpty());
+}
+
+// The print job prepares its page for paper (buttons hidden, A4 foot, frames, layout files): the
+// window keeps showing the page the operator had, whatever the job's end.
+TEST_F(InvoiceControllerTest, PrintingLeavesTheScreenPageAsItWas) {
+  const struct {
+    const char* name;
+    std::optional<QString> pdfFile; // none: the printer the operator picks
+    PrintOutcome outcome;
+  } cases[] = {
+      {"the PDF cannot be written", QStringLiteral("/nonexistent-folder/out.pdf"),
+       PrintOutcome::Failed},
+      {"no printer picked", std::nullopt, PrintOutcome::Close},
+      {"printed", fixture.folder() + QStringLiteral("/out.pdf"), PrintOutcome::Printed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InvoiceController& invoice = open(SaleRun("125"));
+    settings->write(services::settings::AskPrinter, QStringLiteral("S"));
+    ASSERT_TRUE(invoice.load());
+    invoice.setClientLine(1, QStringLiteral("Miren Agirre"));
+    const QByteArray before = QJsonDocument(PageJson(invoice.page())).toJson();
+    PrintJobPrinting printing(invoice.environment(), invoice.forms(), fixture.folder(), c.pdfFile);
+    invoice.setPrinting(&printing);
+    invoice.print();
+    ASSERT_TRUE(invoice.lastPrint());
+    EXPECT_EQ(invoice.lastPrint()->outcome, c.outcome);
+    EXPECT_EQ(QJsonDocument(PageJson(invoice.page())).toJson(), before);
+  }
 }
 
 TEST_F(InvoiceControllerTest, BrowsingStepsBetweenVersionsAndStopsAtTheFirst) {
