@@ -94,8 +94,7 @@ ExitCode AppRun::runInvoice(const services::Store& store, const services::StoreF
     return loaded.error().kind == invoice::SaleLoadError::Kind::Store ? ExitCode::StoreUnavailable
                                                                       : ExitCode::Failure;
   }
-  invoice::PrintJobPrinting printing(controller.environment(), forms, folders.workFolder,
-                                     m_options.pdfFile);
+  invoice::PrintJobPrinting printing(controller, folders.workFolder, m_options.pdfFile);
   controller.setPrinting(&printing);
   const ExitCode invoiceEnd =
       m_options.batch ? runBatch(controller) : runWindow(controller, dialogs);

@@ -33,7 +33,6 @@ namespace invoice {
 
 namespace {
 
-const QString NextCaption = QStringLiteral(">>>");
 const QString PreviousCaption = QStringLiteral("<<<");
 
 QString ClientBoxName(int row) {
@@ -45,14 +44,15 @@ QString ClientBoxName(int row) {
 InvoiceController::InvoiceController(InvoiceEnvironment environment, InvoiceForms forms)
     : m_environment(std::move(environment)), m_forms(forms),
       m_clientButton(m_environment.settings, m_environment.dialogs, m_forms.clientEntry,
-                     m_environment.run.portugueseMode) {}
+                     m_environment.run.portugueseMode),
+      m_browsing(Browsing::FromRun(m_environment.run)) {}
 
 void InvoiceController::onPageLoaded(std::function<void(const PageModel&)> callback) {
   m_pageLoaded = std::move(callback);
 }
 
 std::expected<void, SaleLoadError> InvoiceController::load() {
-  const services::RunSettings& run = m_environment.run;
+  const services::RunSettings run = documentRun();
   m_page = CreateDesignPage();
   m_sale = Sale{};
   m_closed = false;
@@ -202,13 +202,8 @@ FormAction InvoiceController::previous() {
   if (m_closed || button.text != PreviousCaption) {
     return FormAction::Stay;
   }
-  const services::RunSettings& run = m_environment.run;
-  const QString& counter = run.archivedVersionMode ? run.currentVersion : run.currentPreticket;
-  const auto current = services::wholeNumber(counter.trimmed());
-  if (!(run.archivedVersionMode || run.preticketMode) || !current || *current <= 1) {
-    return FormAction::Stay;
-  }
-  return showNumber(*current - 1);
+  const auto before = m_browsing.previous();
+  return before ? showNumber(*before) : FormAction::Stay;
 }
 
 FormAction InvoiceController::printTicket() {
@@ -233,8 +228,7 @@ FormAction InvoiceController::printTicket() {
 }
 
 FormAction InvoiceController::showNumber(qint64 number) {
-  services::RunSettings& run = m_environment.run;
-  (run.archivedVersionMode ? run.currentVersion : run.currentPreticket) = QString::number(number);
+  m_browsing.moveTo(number);
   unload();
   // The form is shown again on the other document: a new showing, a new first activation.
   m_activated = false;
@@ -248,12 +242,7 @@ FormAction InvoiceController::close() {
   if (m_closed) {
     return FormAction::Close;
   }
-  services::RunSettings& run = m_environment.run;
-  if (m_page.at(elements::Print).text == NextCaption) {
-    // Closing while browsing ends the browsing: no next document is loaded.
-    run.currentVersion = QStringLiteral("-1");
-    run.currentPreticket = QStringLiteral("-1");
-  }
+  const services::RunSettings& run = m_environment.run;
   if (!WriteClosingFlag(m_environment.applicationFolder, run.saleCode, run.saleSeries)) {
     // The point-of-sale program waits for this file; say why it will not come.
     qWarning("The closing flag file could not be written in %s",

@@ -30,27 +30,30 @@ int CurrencyDecimals(const SettingsSource& settings) {
 
 } // namespace
 
-PrintJobPrinting::PrintJobPrinting(const InvoiceEnvironment& environment, InvoiceForms forms,
-                                   QString workFolder, std::optional<QString> pdfFile)
-    : m_environment(environment), m_workFolder(std::move(workFolder)),
-      m_pdfFile(std::move(pdfFile)), m_forms(forms) {}
+PrintJobPrinting::PrintJobPrinting(const InvoiceController& controller, QString workFolder,
+                                   std::optional<QString> pdfFile)
+    : m_controller(controller), m_workFolder(std::move(workFolder)), m_pdfFile(std::move(pdfFile)) {
+}
 
 PrintJobPrinting::~PrintJobPrinting() = default;
 
 PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
-  const bool portuguese = m_environment.run.portugueseMode;
-  const QString applicationFolder = m_environment.applicationFolder;
+  const InvoiceEnvironment& environment = m_controller.environment();
+  const InvoiceForms& forms = m_controller.forms();
+  const services::RunSettings run = m_controller.documentRun();
+  const bool portuguese = run.portugueseMode;
+  const QString applicationFolder = environment.applicationFolder;
   PrintJobContext context{
-      m_environment.store,
-      m_environment.settings,
-      m_environment.dialogs,
-      m_environment.run,
+      environment.store,
+      environment.settings,
+      environment.dialogs,
+      run,
       applicationFolder,
       m_workFolder,
       m_pdfFile,
       [portuguese](const QString& text) { return TraducirTexto(text, portuguese); },
-      m_forms.conversion,
-      m_forms.printerPicker,
+      forms.conversion,
+      forms.printerPicker,
       LayoutFilesApplyOnPaper(portuguese)
           ? std::function<void(PageModel&)>(
                 [layoutFiles = std::make_shared<JobLayoutFiles>(applicationFolder)](
@@ -63,10 +66,8 @@ PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
         return PrinterSheetOutput::toPrinter(target.name);
       },
       SystemPrinters,
-      [&sale, decimals = CurrencyDecimals(m_environment.settings),
-       regional = m_environment.regional](PageModel& shown) {
-        printControls(shown, sale, decimals, regional);
-      }};
+      [&sale, decimals = CurrencyDecimals(environment.settings), regional = environment.regional](
+          PageModel& shown) { printControls(shown, sale, decimals, regional); }};
   return PrintJob(page, sale.Codigo, context).run();
 }
 

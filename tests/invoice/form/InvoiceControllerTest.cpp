@@ -273,7 +273,7 @@ TEST_F(InvoiceControllerTest, PrintingLeavesTheScreenPageAsItWas) {
     ASSERT_TRUE(invoice.load());
     invoice.setClientLine(1, QStringLiteral("Miren Agirre"));
     const QByteArray before = QJsonDocument(PageJson(invoice.page())).toJson();
-    PrintJobPrinting printing(invoice.environment(), invoice.forms(), fixture.folder(), c.pdfFile);
+    PrintJobPrinting printing(invoice, fixture.folder(), c.pdfFile);
     invoice.setPrinting(&printing);
     invoice.print();
     ASSERT_TRUE(invoice.lastPrint());
@@ -302,6 +302,30 @@ TEST_F(InvoiceControllerTest, BrowsingStepsBetweenVersionsAndStopsAtTheFirst) {
 
   EXPECT_EQ(invoice.previous(), FormAction::Reload);
   EXPECT_EQ(text("txtCliente(0)"), QStringLiteral("first version"));
+}
+
+// The browsing buttons step the form's own number: the run's settings stay what the command line
+// said, and the print job is told the document on screen.
+TEST_F(InvoiceControllerTest, BrowsingLeavesTheCommandLineSettingsAlone) {
+  fixture.applyFile(InvoiceFixturePath(QStringLiteral("browsing.sql")));
+  RecordingPrinting printing;
+  services::RunSettings run = SaleRun("300");
+  run.archivedVersionMode = true;
+  run.currentVersion = QStringLiteral("1");
+  run.currentPreticket = QStringLiteral("4");
+  InvoiceController& invoice = open(run);
+  invoice.setPrinting(&printing);
+  ASSERT_TRUE(invoice.load());
+  printing.result = {PrintOutcome::ShowNext, 2, 0, {}};
+  ASSERT_EQ(invoice.print(), FormAction::Reload);
+  EXPECT_EQ(invoice.documentRun().currentVersion, QStringLiteral("2"));
+  EXPECT_EQ(invoice.close(), FormAction::Close);
+
+  const services::RunSettings& after = invoice.environment().run;
+  EXPECT_EQ(after.currentVersion, QStringLiteral("1"));
+  EXPECT_EQ(after.currentPreticket, QStringLiteral("4"));
+  EXPECT_TRUE(after.archivedVersionMode);
+  EXPECT_FALSE(after.preticketMode);
 }
 
 TEST_F(InvoiceControllerTest, TicketBaiActivationShowsTheSignatureOrClosesOnNo) {
