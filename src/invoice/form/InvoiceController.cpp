@@ -296,8 +296,9 @@ bool InvoiceController::leaveClientBox(int row) {
   if (!recalled) {
     return false;
   }
-  for (int line = 0; line < 3; ++line) {
-    m_page.at(ClientBoxName(line + 1)).text = recalled->at(static_cast<std::size_t>(line));
+  // The recall fills the boxes under the first one.
+  for (std::size_t line = 0; line < recalled->size(); ++line) {
+    m_page.at(ClientBoxName(static_cast<int>(line) + 1)).text = recalled->at(line);
   }
   return true;
 }
