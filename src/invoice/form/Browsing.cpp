@@ -1,6 +1,6 @@
 #include "invoice/form/Browsing.h"
 
-#include "services/money/Conversions.h"
+#include "invoice/print/BrowsedDocuments.h"
 
 namespace invoice {
 
@@ -10,20 +10,13 @@ Browsing Browsing::FromRun(const services::RunSettings& run) {
     browsing.m_mode = BrowsingMode::Versions;
   } else if (run.preticketMode) {
     browsing.m_mode = BrowsingMode::Pretickets;
-  } else {
-    return browsing;
   }
-  const QString& number =
-      browsing.m_mode == BrowsingMode::Versions ? run.currentVersion : run.currentPreticket;
-  browsing.m_current = services::wholeNumber(number.trimmed());
+  browsing.m_current = BrowsedNumber(run);
   return browsing;
 }
 
 std::optional<qint64> Browsing::previous() const {
-  if (!isActive() || !m_current || *m_current <= 1) {
-    return std::nullopt;
-  }
-  return *m_current - 1;
+  return isActive() ? PreviousBrowsed(m_current) : std::nullopt;
 }
 
 services::RunSettings Browsing::appliedTo(const services::RunSettings& commandLine) const {
