@@ -6,6 +6,8 @@
 #include "invoice/form/InvoiceWindow.h"
 #include "invoice/form/PrintJobPrinting.h"
 #include "invoice/layout/LayoutFiles.h"
+#include "invoice/layout/LayoutFilesOnPaper.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageJson.h"
 #include "invoice/page/StoreSettings.h"
 #include "invoice/print/PortugueseConversion.h"
@@ -59,10 +61,11 @@ ExitCode AppRun::execute(services::Dialogs& dialogs, startup::PasswordEntry& pas
   }
   services::Store store;
   if (const auto opened = store.open(*settings, *folders); !opened) {
-    dialogs.message(services::MessageKind::Critical, QString(),
-                    startup::TraducirTexto(QStringLiteral("No se pudo abrir la base de datos."),
-                                           m_run.portugueseMode) +
-                        QStringLiteral("\r\n\r\n") + opened.error().describe());
+    dialogs.message(
+        services::MessageKind::Critical, QString(),
+        startup::TranslateStartupText(QStringLiteral("No se pudo abrir la base de datos."),
+                                      m_run.portugueseMode) +
+            QStringLiteral("\r\n\r\n") + opened.error().describe());
     return ExitCode::StoreUnavailable;
   }
   store.deferNewSettings();
@@ -91,8 +94,7 @@ ExitCode AppRun::runInvoice(const services::Store& store, const services::StoreF
     return loaded.error().kind == invoice::SaleLoadError::Kind::Store ? ExitCode::StoreUnavailable
                                                                       : ExitCode::Failure;
   }
-  invoice::PrintJobPrinting printing(controller.environment(), forms, folders.workFolder,
-                                     m_options.pdfFile);
+  invoice::PrintJobPrinting printing(controller, folders.workFolder, m_options.pdfFile);
   controller.setPrinting(&printing);
   const ExitCode invoiceEnd =
       m_options.batch ? runBatch(controller) : runWindow(controller, dialogs);
@@ -122,7 +124,7 @@ ExitCode AppRun::runBatch(invoice::InvoiceController& controller) const {
 // whole job there.
 ExitCode AppRun::runBatchTicket(invoice::InvoiceController& controller) const {
   const bool browsing =
-      controller.page().at(QStringLiteral("cmdImprimirT")).text == QStringLiteral("<<<");
+      controller.page().at(invoice::elements::PrintTicket).text == QStringLiteral("<<<");
   const invoice::FormAction action = controller.printTicket();
   if (browsing) {
     return action == invoice::FormAction::Reload ? ExitCode::Ok : ExitCode::Failure;
@@ -144,7 +146,7 @@ ExitCode AppRun::runWindow(invoice::InvoiceController& controller,
 // Portuguese mode includes the shop's layout files.
 bool AppRun::writePageJson(const invoice::PageModel& page, bool portugueseMode) const {
   invoice::PageModel laidOut = page;
-  if (portugueseMode) {
+  if (invoice::LayoutFilesApplyOnPaper(portugueseMode)) {
     invoice::ApplyLayoutFiles(laidOut, applicationFolder());
   }
   const auto written = invoice::WritePageJson(laidOut, *m_options.pageJsonPath);

@@ -40,7 +40,7 @@ class AppRun {
   ExitCode runBatch(invoice::InvoiceController& controller) const;
   ExitCode runBatchTicket(invoice::InvoiceController& controller) const;
   ExitCode runWindow(invoice::InvoiceController& controller, services::Dialogs& dialogs) const;
-  bool writePageJson(const invoice::PageModel& page, bool portugueseMode) const;
+  [[nodiscard]] bool writePageJson(const invoice::PageModel& page, bool portugueseMode) const;
 
   AppOptions m_options;
   services::RunSettings m_run;

@@ -6,11 +6,12 @@ namespace description {
 
 DescriptionController::DescriptionController(bool portugueseMode, PresetReader presets)
     : m_portugueseMode(portugueseMode), m_presets(std::move(presets)),
-      m_keyboard(
-          [portugueseMode](const QString& text) { return TraducirTexto(text, portugueseMode); }) {}
+      m_keyboard([portugueseMode](const QString& text) {
+        return TranslateDescriptionText(text, portugueseMode);
+      }) {}
 
 QString DescriptionController::translate(const QString& text) const {
-  return TraducirTexto(text, m_portugueseMode);
+  return TranslateDescriptionText(text, m_portugueseMode);
 }
 
 void DescriptionController::pressKey(const QString& keyName) {

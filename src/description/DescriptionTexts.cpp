@@ -39,7 +39,7 @@ const services::TranslationTable& Table() {
 
 } // namespace
 
-QString TraducirTexto(const QString& text, bool portugueseMode) {
+QString TranslateDescriptionText(const QString& text, bool portugueseMode) {
   return Table().translate(text, portugueseMode);
 }
 

@@ -6,6 +6,6 @@ namespace description {
 
 // The form's own Portuguese texts (its keys, captions and the messages of the kitchen note it
 // shares with the point-of-sale program); outside Portuguese mode the text comes back unchanged.
-QString TraducirTexto(const QString& text, bool portugueseMode);
+QString TranslateDescriptionText(const QString& text, bool portugueseMode);
 
 } // namespace description

@@ -57,10 +57,13 @@ TEST(DescriptionController, CaptionsAndTheEnyeKeyFollowTheLanguage) {
 }
 
 TEST(DescriptionTexts, TranslateExactlyAndOnlyInPortugueseMode) {
-  EXPECT_EQ(TraducirTexto(QStringLiteral("NOTA COCINA"), true), QStringLiteral("Nota cozinha"));
-  EXPECT_EQ(TraducirTexto(QStringLiteral("USUARIO"), true), QStringLiteral("UTILIZADOR"));
-  EXPECT_EQ(TraducirTexto(QStringLiteral("usuario"), true), QStringLiteral("usuario"));
-  EXPECT_EQ(TraducirTexto(QStringLiteral("Descripción"), false), QStringLiteral("Descripción"));
+  EXPECT_EQ(TranslateDescriptionText(QStringLiteral("NOTA COCINA"), true),
+            QStringLiteral("Nota cozinha"));
+  EXPECT_EQ(TranslateDescriptionText(QStringLiteral("USUARIO"), true),
+            QStringLiteral("UTILIZADOR"));
+  EXPECT_EQ(TranslateDescriptionText(QStringLiteral("usuario"), true), QStringLiteral("usuario"));
+  EXPECT_EQ(TranslateDescriptionText(QStringLiteral("Descripción"), false),
+            QStringLiteral("Descripción"));
 }
 
 TEST(DescriptionLayout, ScreenSizesPickTheEnlargedLayouts) {

@@ -71,6 +71,24 @@ TEST(Amounts, CurrencyMaskWritesTheDefaultDecimalsWhenMissing) {
             QStringLiteral("2"));
 }
 
+// The mask follows the same rule as the amounts it formats; the shop's setting is left as typed.
+TEST(Amounts, CurrencyMaskHoldsAMistypedSettingToWhatTheStoreKeeps) {
+  testing_support::TempShop shop;
+  const StoreConnection& principal = shop.store().principal();
+  const QString group = QStringLiteral("PERSONALIZACIÓN GENERAL");
+  const struct {
+    const char* setting;
+    const char* mask;
+  } cases[] = {{"7", "##,##0.0000"}, {"-1", "##,##0"}, {"dos", "##,##0.00"}, {"2.5", "##,##0.00"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    SetConfigValue(principal, group, QStringLiteral("DECIMALES MONEDA"), QLatin1String(c.setting));
+    EXPECT_EQ(CurrencyMask(principal), QLatin1String(c.mask));
+    EXPECT_EQ(GetConfigValue(principal, group, QStringLiteral("DECIMALES MONEDA")),
+              QLatin1String(c.setting));
+  }
+}
+
 TEST(Amounts, DecimalsSettingAcceptsOnlyZeroToThree) {
   testing_support::TempShop shop;
   const StoreConnection& principal = shop.store().principal();

@@ -40,7 +40,7 @@ ClientButtonOutcome ClientButton::press(PageModel& page) {
   for (int row = 0; row < elements::ClientLines.count - 1; ++row) {
     ClientBox(page, row) = answer->lines.at(static_cast<std::size_t>(row));
   }
-  ClientBox(page, 3) = fourthLineOf(answer->fourth);
+  ClientBox(page, elements::ClientLines.count - 1) = fourthLineOf(answer->fourth);
   m_lastFourthAnswer = answer->fourth;
   return ClientButtonOutcome::Accepted;
 }

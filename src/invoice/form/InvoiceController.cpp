@@ -7,12 +7,14 @@
 #include "invoice/load/DocumentSwitch.h"
 #include "invoice/load/FootTexts.h"
 #include "invoice/load/PageCaptions.h"
+#include "invoice/load/SaleLoadSettings.h"
 #include "invoice/load/SaleLoader.h"
 #include "invoice/load/TaxBox.h"
 #include "invoice/load/TicketBaiSignature.h"
 #include "invoice/page/DesignPage.h"
 #include "invoice/page/GridBoundary.h"
 #include "invoice/page/InvoiceTexts.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/SettingsSource.h"
 #include "invoice/print/InvoicePrinting.h"
 #include "services/Dialogs.h"
@@ -31,11 +33,10 @@ namespace invoice {
 
 namespace {
 
-const QString NextCaption = QStringLiteral(">>>");
 const QString PreviousCaption = QStringLiteral("<<<");
 
 QString ClientBoxName(int row) {
-  return ArrayElementName(QStringLiteral("txtCliente"), row);
+  return elements::ClientLines(row);
 }
 
 } // namespace
@@ -43,14 +44,15 @@ QString ClientBoxName(int row) {
 InvoiceController::InvoiceController(InvoiceEnvironment environment, InvoiceForms forms)
     : m_environment(std::move(environment)), m_forms(forms),
       m_clientButton(m_environment.settings, m_environment.dialogs, m_forms.clientEntry,
-                     m_environment.run.portugueseMode) {}
+                     m_environment.run.portugueseMode),
+      m_browsing(Browsing::FromRun(m_environment.run)) {}
 
 void InvoiceController::onPageLoaded(std::function<void(const PageModel&)> callback) {
   m_pageLoaded = std::move(callback);
 }
 
 std::expected<void, SaleLoadError> InvoiceController::load() {
-  const services::RunSettings& run = m_environment.run;
+  const services::RunSettings run = documentRun();
   m_page = CreateDesignPage();
   m_sale = Sale{};
   m_closed = false;
@@ -125,10 +127,8 @@ void InvoiceController::finishPage() {
 }
 
 int InvoiceController::currencyDecimals() const {
-  const auto decimals =
-      services::wholeNumber(m_environment.settings.read(services::settings::CurrencyDecimals));
-  // A mistyped setting must not ask the money format for more than the store keeps.
-  return decimals ? static_cast<int>(std::clamp<qint64>(*decimals, 0, 4)) : 2;
+  return CurrencyDecimalsFromSetting(
+      m_environment.settings.read(services::settings::CurrencyDecimals));
 }
 
 QString InvoiceController::paymentName(const QString& code) const {
@@ -153,9 +153,9 @@ Activation InvoiceController::activate() {
         .replay(m_environment.settings.read(services::settings::GridTopOffset));
   }
   if (run.ticketBaiClient) {
-    const QString identifier = ReadTicketBaiIdentifier(m_environment.store.principal(),
-                                                       m_page.at(QStringLiteral("txtSerie")).text,
-                                                       m_page.at(QStringLiteral("txtCodigo")).text);
+    const QString identifier =
+        ReadTicketBaiIdentifier(m_environment.store.principal(), m_page.at(elements::Series).text,
+                                m_page.at(elements::Code).text);
     TicketBaiSignature signature(m_page, m_environment.settings, m_environment.dialogs,
                                  m_environment.dataFolder, run.portugueseMode);
     if (!signature.show(identifier)) {
@@ -163,20 +163,26 @@ Activation InvoiceController::activate() {
       return {FormAction::Close, false};
     }
   }
-  m_page.at(QStringLiteral("lblFirma")).visible = true;
+  m_page.at(elements::Signature).visible = true;
   return {FormAction::Stay, services::MarkerFileExists(m_environment.applicationFolder,
                                                        QStringLiteral("cGetFocoA4A5.ocx"))};
 }
 
 QString InvoiceController::windowTitle() const {
-  return QStringLiteral("A4A5_") + m_page.at(QStringLiteral("txtCodigo")).text;
+  return QStringLiteral("A4A5_") + m_page.at(elements::Code).text;
 }
 
 FormAction InvoiceController::print() {
   if (m_printing == nullptr || m_closed) {
     return FormAction::Stay;
   }
-  m_lastPrint = m_printing->print(m_page, m_sale);
+  // The job hides the buttons, prepares the page for the paper and applies frames and layout
+  // files: it gets a copy, so a failed or cancelled print leaves the screen as the operator had
+  // it. Nothing needs to come back: a printed sale closes the form, a next document is loaded
+  // afresh, and a document the conversion numbered before a failure is found in the store again
+  // by the next print.
+  PageModel paper = m_page;
+  m_lastPrint = m_printing->print(paper, m_sale);
   switch (m_lastPrint->outcome) {
   case PrintOutcome::ShowNext:
     return showNumber(m_lastPrint->nextNumber);
@@ -192,24 +198,19 @@ FormAction InvoiceController::print() {
 }
 
 FormAction InvoiceController::previous() {
-  const PageElement& button = m_page.at(QStringLiteral("cmdImprimirT"));
+  const PageElement& button = m_page.at(elements::PrintTicket);
   if (m_closed || button.text != PreviousCaption) {
     return FormAction::Stay;
   }
-  const services::RunSettings& run = m_environment.run;
-  const QString& counter = run.archivedVersionMode ? run.currentVersion : run.currentPreticket;
-  const auto current = services::wholeNumber(counter.trimmed());
-  if (!(run.archivedVersionMode || run.preticketMode) || !current || *current <= 1) {
-    return FormAction::Stay;
-  }
-  return showNumber(*current - 1);
+  const auto before = m_browsing.previous();
+  return before ? showNumber(*before) : FormAction::Stay;
 }
 
 FormAction InvoiceController::printTicket() {
   if (m_closed) {
     return FormAction::Stay;
   }
-  if (m_page.at(QStringLiteral("cmdImprimirT")).text == PreviousCaption) {
+  if (m_page.at(elements::PrintTicket).text == PreviousCaption) {
     return previous();
   }
   const bool portuguese = m_environment.run.portugueseMode;
@@ -227,8 +228,7 @@ FormAction InvoiceController::printTicket() {
 }
 
 FormAction InvoiceController::showNumber(qint64 number) {
-  services::RunSettings& run = m_environment.run;
-  (run.archivedVersionMode ? run.currentVersion : run.currentPreticket) = QString::number(number);
+  m_browsing.moveTo(number);
   unload();
   // The form is shown again on the other document: a new showing, a new first activation.
   m_activated = false;
@@ -242,12 +242,7 @@ FormAction InvoiceController::close() {
   if (m_closed) {
     return FormAction::Close;
   }
-  services::RunSettings& run = m_environment.run;
-  if (m_page.at(QStringLiteral("cmdImprimir")).text == NextCaption) {
-    // Closing while browsing ends the browsing: no next document is loaded.
-    run.currentVersion = QStringLiteral("-1");
-    run.currentPreticket = QStringLiteral("-1");
-  }
+  const services::RunSettings& run = m_environment.run;
   if (!WriteClosingFlag(m_environment.applicationFolder, run.saleCode, run.saleSeries)) {
     // The point-of-sale program waits for this file; say why it will not come.
     qWarning("The closing flag file could not be written in %s",
@@ -278,6 +273,9 @@ void InvoiceController::navigate(int index) {
 }
 
 bool InvoiceController::isClientEditable(int row) const {
+  if (row < 0 || row >= elements::ClientLines.count) {
+    return false;
+  }
   const PageElement* box = m_page.find(ClientBoxName(row));
   return box != nullptr && box->visible && !box->locked && !m_closed;
 }
@@ -298,8 +296,9 @@ bool InvoiceController::leaveClientBox(int row) {
   if (!recalled) {
     return false;
   }
-  for (int line = 0; line < 3; ++line) {
-    m_page.at(ClientBoxName(line + 1)).text = recalled->at(static_cast<std::size_t>(line));
+  // The recall fills the boxes under the first one.
+  for (std::size_t line = 0; line < recalled->size(); ++line) {
+    m_page.at(ClientBoxName(static_cast<int>(line) + 1)).text = recalled->at(line);
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoice/form/Browsing.h"
 #include "invoice/form/ClientButton.h"
 #include "invoice/form/InvoiceForms.h"
 #include "invoice/form/TicketCommand.h"
@@ -62,7 +63,7 @@ class InvoiceController {
   // Facturas table included), or a key that is no number, is told to the operator ("No existe el
   // ticket indicado."); a store that cannot say is told with the store's reason. Either way the
   // form does not open.
-  std::expected<void, SaleLoadError> load();
+  [[nodiscard]] std::expected<void, SaleLoadError> load();
   // Called with the page once it is loaded (the tool's --page-json).
   void onPageLoaded(std::function<void(const PageModel&)> callback);
 
@@ -108,8 +109,12 @@ class InvoiceController {
   PageModel& page() { return m_page; }
   const Sale& sale() const { return m_sale; }
   const LogoSettings& logo() const { return m_logo; }
-  // The form's own copy: the browsing buttons step its version and pre-ticket numbers.
+  // What the form was given; its run settings are the command line's, browsing or not.
   const InvoiceEnvironment& environment() const { return m_environment; }
+  // The command line's settings with the version or pre-ticket being browsed: what the load, the
+  // button states and the print job read.
+  services::RunSettings documentRun() const { return m_browsing.appliedTo(m_environment.run); }
+  const Browsing& browsing() const { return m_browsing; }
   const InvoiceForms& forms() const { return m_forms; }
   // What the last run of the print job gave, if it ran.
   const std::optional<PrintResult>& lastPrint() const { return m_lastPrint; }
@@ -130,6 +135,7 @@ class InvoiceController {
   InvoiceEnvironment m_environment;
   InvoiceForms m_forms;
   ClientButton m_clientButton;
+  Browsing m_browsing;
   PageModel m_page;
   Sale m_sale;
   LogoSettings m_logo;

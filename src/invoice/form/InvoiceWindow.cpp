@@ -1,5 +1,6 @@
 #include "invoice/form/InvoiceWindow.h"
 
+#include "invoice/page/PageElements.h"
 #include "invoice/render/PagePainter.h"
 #include "invoice/render/QtFont.h"
 #include "services/ActivateWindow.h"
@@ -22,7 +23,7 @@ namespace invoice {
 
 namespace {
 
-constexpr int ClientRows = 4;
+constexpr int ClientRows = elements::ClientLines.count;
 // A finger needs about this much, whatever the page's scale.
 constexpr int TouchSize = 40;
 // Button captions stay readable at arm's length on a small counter screen.
@@ -33,7 +34,7 @@ constexpr int BringToFrontDelayMs = 1500;
 const QColor CurrentRowColour(0, 120, 215, 50);
 
 QString ClientBoxName(int row) {
-  return ArrayElementName(QStringLiteral("txtCliente"), row);
+  return elements::ClientLines(row);
 }
 
 double FitScale(const PageModel& page) {
@@ -83,30 +84,29 @@ void InvoiceWindow::createClientBoxes() {
 void InvoiceWindow::createButtons() {
   // Navigation first, so the print and close buttons stay on top where a layout stacks them over
   // the navigation column (the TicketBAI layout does).
-  for (int index = 0; index < 4; ++index) {
-    connect(addButton(ArrayElementName(QStringLiteral("cmdNavegadorUsuario"), index)),
-            &QPushButton::clicked, this, [this, index] {
-              m_controller.navigate(index);
-              refresh();
-            });
+  for (int index = 0; index < elements::Navigators.count; ++index) {
+    connect(addButton(elements::Navigators(index)), &QPushButton::clicked, this, [this, index] {
+      m_controller.navigate(index);
+      refresh();
+    });
   }
-  connect(addButton(QStringLiteral("Button1")), &QPushButton::clicked, this, [this] {
+  connect(addButton(elements::BoundaryDown), &QPushButton::clicked, this, [this] {
     m_controller.moveBoundaryDown();
     refresh();
   });
-  connect(addButton(QStringLiteral("Button2")), &QPushButton::clicked, this, [this] {
+  connect(addButton(elements::BoundaryUp), &QPushButton::clicked, this, [this] {
     m_controller.moveBoundaryUp();
     refresh();
   });
   for (int row = 0; row < ClientRows; ++row) {
-    connect(addButton(ArrayElementName(QStringLiteral("cmdConsultaCliente"), row)),
-            &QPushButton::clicked, this, [this] { pressClientButton(); });
+    connect(addButton(elements::ClientLookups(row)), &QPushButton::clicked, this,
+            [this] { pressClientButton(); });
   }
-  connect(addButton(QStringLiteral("cmdImprimir")), &QPushButton::clicked, this,
+  connect(addButton(elements::Print), &QPushButton::clicked, this,
           [this] { handle(m_controller.print()); });
-  connect(addButton(QStringLiteral("cmdImprimirT")), &QPushButton::clicked, this,
+  connect(addButton(elements::PrintTicket), &QPushButton::clicked, this,
           [this] { handle(m_controller.printTicket()); });
-  connect(addButton(QStringLiteral("cmdCerrar")), &QPushButton::clicked, this,
+  connect(addButton(elements::Close), &QPushButton::clicked, this,
           [this] { handle(m_controller.close()); });
 }
 
@@ -306,7 +306,7 @@ bool InvoiceWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InvoiceWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-  const PageElement* label = m_controller.page().find(ArrayElementName(QStringLiteral("lbl"), 1));
+  const PageElement* label = m_controller.page().find(elements::Title);
   if (event->button() == Qt::LeftButton && label != nullptr && label->visible &&
       toWindow(label->left, label->top, label->width, label->height)
           .contains(event->position().toPoint()) &&

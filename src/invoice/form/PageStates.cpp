@@ -1,5 +1,6 @@
 #include "invoice/form/PageStates.h"
 
+#include "invoice/form/Browsing.h"
 #include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "services/RunSettings.h"
@@ -44,10 +45,9 @@ void ShowBrowsingButtons(PageModel& page, const services::RunSettings& run) {
   previous.visible = true;
   PageElement& version = page.at(elements::Version);
   version.visible = true;
-  // The load reads the version (or pre-ticket code) from this caption; the browsing buttons keep
-  // the number being browsed in the command line, so it starts from there.
-  const QString& current = run.archivedVersionMode ? run.currentVersion : run.currentPreticket;
-  if (const auto number = services::wholeNumber(current.trimmed()); number && *number > 0) {
+  // The load reads the version (or pre-ticket code) from this caption when the run names none;
+  // the number being browsed starts from there.
+  if (const auto number = Browsing::FromRun(run).current(); number && *number > 0) {
     version.text = QString::number(*number);
   }
   SetVisible(page, elements::CopyLine, false);
@@ -101,7 +101,7 @@ void StackButtonsForTicketBai(PageModel& page) {
 
 void ApplyButtonStates(PageModel& page, const services::RunSettings& run) {
   SetVisible(page, elements::PrintTicket, false);
-  if (run.archivedVersionMode || run.preticketMode) {
+  if (Browsing::FromRun(run).isActive()) {
     ShowBrowsingButtons(page, run);
   }
   if (run.ticketBaiClient) {

@@ -2,7 +2,9 @@
 
 #include "invoice/form/InvoiceController.h"
 #include "invoice/layout/LayoutFiles.h"
+#include "invoice/layout/LayoutFilesOnPaper.h"
 #include "invoice/load/Sale.h"
+#include "invoice/load/SaleLoadSettings.h"
 #include "invoice/load/TaxBox.h"
 #include "invoice/output/PdfSheetOutput.h"
 #include "invoice/output/PrinterSheetOutput.h"
@@ -23,37 +25,40 @@ namespace invoice {
 namespace {
 
 int CurrencyDecimals(const SettingsSource& settings) {
-  const auto decimals = services::wholeNumber(settings.read(services::settings::CurrencyDecimals));
-  // A mistyped setting must not ask the money format for more than the store keeps.
-  return decimals ? static_cast<int>(std::clamp<qint64>(*decimals, 0, 4)) : 2;
+  return CurrencyDecimalsFromSetting(settings.read(services::settings::CurrencyDecimals));
 }
 
 } // namespace
 
-PrintJobPrinting::PrintJobPrinting(const InvoiceEnvironment& environment, InvoiceForms forms,
-                                   QString workFolder, std::optional<QString> pdfFile)
-    : m_environment(environment), m_workFolder(std::move(workFolder)),
-      m_pdfFile(std::move(pdfFile)), m_forms(forms) {}
+PrintJobPrinting::PrintJobPrinting(const InvoiceController& controller, QString workFolder,
+                                   std::optional<QString> pdfFile)
+    : m_controller(controller), m_workFolder(std::move(workFolder)), m_pdfFile(std::move(pdfFile)) {
+}
 
 PrintJobPrinting::~PrintJobPrinting() = default;
 
 PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
-  const bool portuguese = m_environment.run.portugueseMode;
-  const QString applicationFolder = m_environment.applicationFolder;
+  const InvoiceEnvironment& environment = m_controller.environment();
+  const InvoiceForms& forms = m_controller.forms();
+  const services::RunSettings run = m_controller.documentRun();
+  const bool portuguese = run.portugueseMode;
+  const QString applicationFolder = environment.applicationFolder;
   PrintJobContext context{
-      m_environment.store,
-      m_environment.settings,
-      m_environment.dialogs,
-      m_environment.run,
+      environment.store,
+      environment.settings,
+      environment.dialogs,
+      run,
       applicationFolder,
       m_workFolder,
       m_pdfFile,
       [portuguese](const QString& text) { return TraducirTexto(text, portuguese); },
-      m_forms.conversion,
-      m_forms.printerPicker,
-      [layoutFiles = std::make_shared<JobLayoutFiles>(applicationFolder)](PageModel& laidOut) {
-        layoutFiles->apply(laidOut);
-      },
+      forms.conversion,
+      forms.printerPicker,
+      LayoutFilesApplyOnPaper(portuguese)
+          ? std::function<void(PageModel&)>(
+                [layoutFiles = std::make_shared<JobLayoutFiles>(applicationFolder)](
+                    PageModel& laidOut) { layoutFiles->apply(laidOut); })
+          : std::function<void(PageModel&)>(),
       [](const PrinterTarget& target) -> std::unique_ptr<SheetOutput> {
         if (target.kind == PrinterTarget::Kind::Pdf) {
           return std::make_unique<PdfSheetOutput>(target.name);
@@ -61,10 +66,8 @@ PrintResult PrintJobPrinting::print(PageModel& page, const Sale& sale) {
         return PrinterSheetOutput::toPrinter(target.name);
       },
       SystemPrinters,
-      [&sale, decimals = CurrencyDecimals(m_environment.settings),
-       regional = m_environment.regional](PageModel& shown) {
-        printControls(shown, sale, decimals, regional);
-      }};
+      [&sale, decimals = CurrencyDecimals(environment.settings), regional = environment.regional](
+          PageModel& shown) { printControls(shown, sale, decimals, regional); }};
   return PrintJob(page, sale.Codigo, context).run();
 }
 

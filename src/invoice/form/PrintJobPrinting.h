@@ -18,17 +18,18 @@ struct InvoiceEnvironment;
 // --pdf file.
 class PrintJobPrinting : public InvoicePrinting {
  public:
-  PrintJobPrinting(const InvoiceEnvironment& environment, InvoiceForms forms, QString workFolder,
+  // The job reads the controller's run as it stands at each print: the document being browsed
+  // changes with the browsing buttons.
+  PrintJobPrinting(const InvoiceController& controller, QString workFolder,
                    std::optional<QString> pdfFile);
   ~PrintJobPrinting() override;
 
   PrintResult print(PageModel& page, const Sale& sale) override;
 
  private:
-  const InvoiceEnvironment& m_environment;
+  const InvoiceController& m_controller;
   QString m_workFolder;
   std::optional<QString> m_pdfFile;
-  InvoiceForms m_forms;
 };
 
 } // namespace invoice

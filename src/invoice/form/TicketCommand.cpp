@@ -1,7 +1,9 @@
 #include "invoice/form/TicketCommand.h"
 
+#include "invoice/load/CertifiedYear.h"
 #include "invoice/load/Sale.h"
 #include "invoice/load/SaleHeaderPage.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "invoice/print/ClientSaving.h"
 #include "invoice/print/PrintJobConversion.h"
@@ -27,14 +29,13 @@ QString TextOf(const PageModel& page, const QString& name) {
 }
 
 QString Client(const PageModel& page, int row) {
-  return TextOf(page, ArrayElementName(QStringLiteral("txtCliente"), row));
+  return TextOf(page, elements::ClientLines(row));
 }
 
 // Portuguese documents dated after 2012 carry the point-of-sale program's certified number; older
 // ones (or undated) are numbered here.
 bool IsCertifiedDate(const PageModel& page) {
-  const QDateTime date = services::ParseStoreDateTime(TextOf(page, QStringLiteral("txtFecha")));
-  return date.isValid() && date.date().year() > 2012;
+  return IsCertifiedYear(TextOf(page, elements::Date));
 }
 
 } // namespace
@@ -77,7 +78,7 @@ TicketOutcome TicketCommand::run() {
 
 bool TicketCommand::writeClient(qint64 key, bool certified) {
   ClientLines lines;
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < elements::ClientLines.count; ++row) {
     lines[static_cast<std::size_t>(row)] = Client(m_page, row);
   }
   const bool olderPortuguese = m_context.run.portugueseMode && !certified;

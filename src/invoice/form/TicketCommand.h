@@ -45,9 +45,9 @@ class TicketCommand {
   TicketOutcome run();
 
  private:
-  bool writeClient(qint64 key, bool certified);
-  bool makeCashSaleDocument(qint64 key);
-  bool markPrinted(qint64 key);
+  [[nodiscard]] bool writeClient(qint64 key, bool certified);
+  [[nodiscard]] bool makeCashSaleDocument(qint64 key);
+  [[nodiscard]] bool markPrinted(qint64 key);
   void tell(const QString& title, const QString& message);
   QString translated(const QString& text) const;
 

@@ -10,17 +10,8 @@
 
 namespace invoice {
 
-namespace {
-
-constexpr int UsualCurrencyDecimals = 2;
-constexpr int MostCurrencyDecimals = 4;
-
-} // namespace
-
 int CurrencyDecimalsFromSetting(const QString& setting) {
-  const std::optional<qint64> decimals = services::wholeNumber(setting.trimmed());
-  return decimals ? static_cast<int>(std::clamp<qint64>(*decimals, 0, MostCurrencyDecimals))
-                  : UsualCurrencyDecimals;
+  return services::CurrencyDecimalsFromSetting(setting);
 }
 
 SaleLoadSettings SaleLoadSettings::read(const services::StoreConnection& principal) {

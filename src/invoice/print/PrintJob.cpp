@@ -3,6 +3,7 @@
 #include "invoice/load/SaleHeaderPage.h"
 #include "invoice/page/PageModel.h"
 #include "invoice/page/SettingsSource.h"
+#include "invoice/print/BrowsedDocuments.h"
 #include "invoice/print/ClientSaving.h"
 #include "invoice/print/PrintJobConversion.h"
 #include "invoice/print/PrintJobPreparation.h"
@@ -254,22 +255,21 @@ std::optional<PrintResult> PrintJob::nextMode() {
     return Result(PrintOutcome::StayOpen);
   }
   if (run.archivedVersionMode) {
-    const auto current = services::wholeNumber(run.currentVersion).value_or(0);
     const qint64 versions =
         ReadOne(m_context.store.principal(),
                 QStringLiteral("SELECT COUNT(Version) FROM FacturasOLD WHERE Codigo=?"), {*key})
             .toLongLong();
-    if (versions > current) {
-      return Result(PrintOutcome::ShowNext, current + 1);
+    if (const auto next = NextBrowsed(BrowsedNumber(run), versions)) {
+      return Result(PrintOutcome::ShowNext, *next);
     }
   } else if (run.preticketMode) {
-    const auto current = services::wholeNumber(run.currentPreticket).value_or(0);
     const QString list =
         ReadOne(m_context.store.principal(),
                 QStringLiteral("SELECT Pretickets FROM Facturas WHERE Codigo=?"), {*key})
             .toString();
-    if (services::CountSeparators(list, QStringLiteral(";")) + 1 > current) {
-      return Result(PrintOutcome::ShowNext, current + 1);
+    const qint64 pretickets = services::CountSeparators(list, QStringLiteral(";")) + 1;
+    if (const auto next = NextBrowsed(BrowsedNumber(run), pretickets)) {
+      return Result(PrintOutcome::ShowNext, *next);
     }
   }
   return Result(PrintOutcome::StayOpen);

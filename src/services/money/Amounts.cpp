@@ -1,11 +1,13 @@
 #include "services/money/Amounts.h"
 
+#include "services/RunSettings.h"
 #include "services/money/Conversions.h"
 #include "services/store/ConfigStore.h"
 #include "services/store/SettingsCatalogue.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace services {
 
@@ -65,14 +67,21 @@ Money RoundAmount(Money value, int decimals) {
   return Money::fromUnits(static_cast<qint64>(roundedMagnitude));
 }
 
+int CurrencyDecimalsFromSetting(const QString& setting) {
+  constexpr int UsualCurrencyDecimals = 2;
+  constexpr int MostCurrencyDecimals = 4;
+  const std::optional<qint64> decimals = wholeNumber(setting.trimmed());
+  return decimals ? static_cast<int>(std::clamp<qint64>(*decimals, 0, MostCurrencyDecimals))
+                  : UsualCurrencyDecimals;
+}
+
 QString CurrencyMask(const StoreConnection& principal) {
   QString value = GetConfigValue(principal, settings::CurrencyDecimals);
   if (value.isEmpty()) {
     SetConfigValue(principal, settings::CurrencyDecimals, settings::CurrencyDecimals.whenEmpty);
     value = GetConfigValue(principal, settings::CurrencyDecimals);
   }
-  // A mistyped setting must not build an endless mask.
-  const int decimals = std::clamp(ConvertValue(value, ColumnType::Integer, 0).toInt(), 0, 10);
+  const int decimals = CurrencyDecimalsFromSetting(value);
   QString mask = QStringLiteral("##,##0");
   for (int i = 1; i <= decimals; ++i) {
     mask += i == 1 ? QStringLiteral(".0") : QStringLiteral("0");

@@ -15,6 +15,9 @@ QString FormatAmount(Money value, int decimals, bool blankIfZero,
                      const RegionalSettings& regional = RegionalSettings());
 // Rounds half away from zero for both signs: -2.345 gives -2.35 and -2.341 gives -2.34.
 Money RoundAmount(Money value, int decimals);
+// The currency decimals the shop's setting asks for: a whole number from 0 to 4, the most the
+// store's amounts hold; a setting that is empty or no whole number gives the usual 2.
+int CurrencyDecimalsFromSetting(const QString& setting);
 // The number format mask of the shop's currency decimals, e.g. "##,##0.00". Writes the default "2"
 // into the settings when the value is missing.
 QString CurrencyMask(const StoreConnection& principal);

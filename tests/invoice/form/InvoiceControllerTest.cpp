@@ -1,15 +1,19 @@
 #include "invoice/form/InvoiceController.h"
+#include "invoice/form/PrintJobPrinting.h"
+#include "invoice/page/PageJson.h"
 #include "invoice/print/PrintJobConversion.h"
 #include "invoice/print/PrinterPicker.h"
 
 #include "invoice/page/StoreSettings.h"
 #include "invoice/print/InvoicePrinting.h"
 #include "services/store/ConfigStore.h"
+#include "services/store/SettingsCatalogue.h"
 #include "support/FakeDialogs.h"
 #include "support/InvoiceFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -249,6 +253,35 @@ TEST_F(InvoiceControllerTest, ThePrintButtonRunsTheJobOnThePageAsEdited) {
   EXPECT_TRUE(QDir(fixture.folder()).entryList({QStringLiteral("*.flag")}).isEmpty());
 }
 
+// The print job prepares its page for paper (buttons hidden, A4 foot, frames, layout files): the
+// window keeps showing the page the operator had, whatever the job's end.
+TEST_F(InvoiceControllerTest, PrintingLeavesTheScreenPageAsItWas) {
+  const struct {
+    const char* name;
+    std::optional<QString> pdfFile; // none: the printer the operator picks
+    PrintOutcome outcome;
+  } cases[] = {
+      {"the PDF cannot be written", QStringLiteral("/nonexistent-folder/out.pdf"),
+       PrintOutcome::Failed},
+      {"no printer picked", std::nullopt, PrintOutcome::Close},
+      {"printed", fixture.folder() + QStringLiteral("/out.pdf"), PrintOutcome::Printed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InvoiceController& invoice = open(SaleRun("125"));
+    settings->write(services::settings::AskPrinter, QStringLiteral("S"));
+    ASSERT_TRUE(invoice.load());
+    invoice.setClientLine(1, QStringLiteral("Miren Agirre"));
+    const QByteArray before = QJsonDocument(PageJson(invoice.page())).toJson();
+    PrintJobPrinting printing(invoice, fixture.folder(), c.pdfFile);
+    invoice.setPrinting(&printing);
+    invoice.print();
+    ASSERT_TRUE(invoice.lastPrint());
+    EXPECT_EQ(invoice.lastPrint()->outcome, c.outcome);
+    EXPECT_EQ(QJsonDocument(PageJson(invoice.page())).toJson(), before);
+  }
+}
+
 TEST_F(InvoiceControllerTest, BrowsingStepsBetweenVersionsAndStopsAtTheFirst) {
   fixture.applyFile(InvoiceFixturePath(QStringLiteral("browsing.sql")));
   RecordingPrinting printing;
@@ -269,6 +302,30 @@ TEST_F(InvoiceControllerTest, BrowsingStepsBetweenVersionsAndStopsAtTheFirst) {
 
   EXPECT_EQ(invoice.previous(), FormAction::Reload);
   EXPECT_EQ(text("txtCliente(0)"), QStringLiteral("first version"));
+}
+
+// The browsing buttons step the form's own number: the run's settings stay what the command line
+// said, and the print job is told the document on screen.
+TEST_F(InvoiceControllerTest, BrowsingLeavesTheCommandLineSettingsAlone) {
+  fixture.applyFile(InvoiceFixturePath(QStringLiteral("browsing.sql")));
+  RecordingPrinting printing;
+  services::RunSettings run = SaleRun("300");
+  run.archivedVersionMode = true;
+  run.currentVersion = QStringLiteral("1");
+  run.currentPreticket = QStringLiteral("4");
+  InvoiceController& invoice = open(run);
+  invoice.setPrinting(&printing);
+  ASSERT_TRUE(invoice.load());
+  printing.result = {PrintOutcome::ShowNext, 2, 0, {}};
+  ASSERT_EQ(invoice.print(), FormAction::Reload);
+  EXPECT_EQ(invoice.documentRun().currentVersion, QStringLiteral("2"));
+  EXPECT_EQ(invoice.close(), FormAction::Close);
+
+  const services::RunSettings& after = invoice.environment().run;
+  EXPECT_EQ(after.currentVersion, QStringLiteral("1"));
+  EXPECT_EQ(after.currentPreticket, QStringLiteral("4"));
+  EXPECT_TRUE(after.archivedVersionMode);
+  EXPECT_FALSE(after.preticketMode);
 }
 
 TEST_F(InvoiceControllerTest, TicketBaiActivationShowsTheSignatureOrClosesOnNo) {
