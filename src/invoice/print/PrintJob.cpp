@@ -1,6 +1,8 @@
 #include "invoice/print/PrintJob.h"
 
+#include "invoice/load/CertifiedYear.h"
 #include "invoice/load/SaleHeaderPage.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "invoice/page/SettingsSource.h"
 #include "invoice/print/ClientSaving.h"
@@ -20,7 +22,6 @@
 #include "services/store/TransactionGuard.h"
 #include "services/text/TextFields.h"
 
-#include <QDateTime>
 #include <QSqlQuery>
 
 namespace invoice {
@@ -31,27 +32,15 @@ using services::MessageKind;
 namespace {
 
 const QString PrintingTitle = QStringLiteral("Impresión");
-const QString FinalConsumer = QStringLiteral("Consumidor Final");
-
-QString Client(int row) {
-  return ArrayElementName(QStringLiteral("txtCliente"), row);
-}
-
 QString TextOf(const PageModel& page, const QString& name) {
   const PageElement* element = page.find(name);
   return element == nullptr ? QString() : element->text;
 }
 
-// The sale's year as the date box shows it; nullopt when the box holds no date.
-std::optional<int> SaleYear(const PageModel& page) {
-  const QDateTime date = services::ParseStoreDateTime(TextOf(page, QStringLiteral("txtFecha")));
-  return date.isValid() ? std::optional<int>(date.date().year()) : std::nullopt;
-}
-
-// Portuguese documents dated after 2012 carry their certified number; older ones are converted
-// before printing.
-bool IsCertifiedDate(const std::optional<int>& year) {
-  return year && *year > 2012;
+// Portuguese documents of a certified year carry their certified number; older ones are
+// converted before printing.
+bool ShowsCertifiedYear(const PageModel& page) {
+  return IsCertifiedYear(TextOf(page, elements::Date));
 }
 
 // The single value of a one-row query; an invalid QVariant when there is none.
@@ -79,17 +68,15 @@ struct KeptTexts {
 };
 
 KeptTexts Keep(const PageModel& page) {
-  return {TextOf(page, ArrayElementName(QStringLiteral("lbl"), 1)),
-          TextOf(page, QStringLiteral("txtCodigo")), TextOf(page, QStringLiteral("txtFecha")),
-          TextOf(page, QStringLiteral("txtHora"))};
+  return {TextOf(page, elements::Title), TextOf(page, elements::Code), TextOf(page, elements::Date),
+          TextOf(page, elements::Time)};
 }
 
 void Restore(PageModel& page, const KeptTexts& kept) {
-  const std::pair<QString, QString> texts[] = {
-      {ArrayElementName(QStringLiteral("lbl"), 1), kept.title},
-      {QStringLiteral("txtCodigo"), kept.code},
-      {QStringLiteral("txtFecha"), kept.date},
-      {QStringLiteral("txtHora"), kept.time}};
+  const std::pair<QString, QString> texts[] = {{elements::Title, kept.title},
+                                               {elements::Code, kept.code},
+                                               {elements::Date, kept.date},
+                                               {elements::Time, kept.time}};
   for (const auto& [name, text] : texts) {
     if (PageElement* element = page.find(name)) {
       element->text = text;
@@ -170,7 +157,7 @@ PrintResult PrintJob::run() {
   const bool portuguese = m_context.run.portugueseMode;
   const SheetFormat format = ChoosePaper(m_context.settings, m_context.dialogs,
                                          [this](const QString& text) { return translated(text); });
-  const bool converts = portuguese && !IsCertifiedDate(SaleYear(m_page));
+  const bool converts = portuguese && !ShowsCertifiedYear(m_page);
   const KeptTexts kept = Keep(m_page);
   if (portuguese) {
     convert(converts);
@@ -242,7 +229,7 @@ void PrintJob::convert(bool toCashSale) {
 }
 
 std::optional<PrintResult> PrintJob::nextMode() {
-  const PageElement* button = m_page.find(QStringLiteral("cmdImprimir"));
+  const PageElement* button = m_page.find(elements::Print);
   if (button == nullptr || button->text != QStringLiteral(">>>")) {
     return std::nullopt;
   }
@@ -279,15 +266,14 @@ bool PrintJob::portugueseClientCheck() {
   if (!m_context.run.portugueseMode) {
     return true;
   }
-  PageElement* first = m_page.find(Client(0));
+  PageElement* first = m_page.find(elements::ClientLines(0));
   if (first == nullptr || ShowsCancelledSale(m_page) ||
-      TextOf(m_page, Client(3)).trimmed() == QStringLiteral("ANULADA")) {
+      TextOf(m_page, elements::ClientLines(3)).trimmed() == QStringLiteral("ANULADA")) {
     return true;
   }
-  const bool simplified = TextOf(m_page, ArrayElementName(QStringLiteral("lbl"), 1)) ==
-                          QStringLiteral("Fatura simplificada");
-  if (IsCertifiedDate(SaleYear(m_page)) && simplified && first->text.isEmpty()) {
-    first->text = FinalConsumer;
+  const bool simplified = TextOf(m_page, elements::Title) == QStringLiteral("Fatura simplificada");
+  if (ShowsCertifiedYear(m_page) && simplified && first->text.isEmpty()) {
+    first->text = FinalConsumerLine;
   }
   if (first->text.isEmpty()) {
     m_context.dialogs.message(
@@ -308,7 +294,7 @@ void PrintJob::prepareForPaper(const SheetFormat& format) {
   line.seriesBeforeNumber = m_context.run.seriesBeforeNumber;
   line.seriesJoinedToNumber = m_context.run.seriesJoinedToNumber;
   line.series = m_context.run.saleSeries;
-  if (const PageElement* series = m_page.find(QStringLiteral("txtSerie"));
+  if (const PageElement* series = m_page.find(elements::Series);
       series != nullptr && !series->text.isEmpty()) {
     line.series = series->text;
   }
@@ -342,10 +328,10 @@ PrintResult PrintJob::printSheets(const SheetFormat& format, const PrinterTarget
   PrintJobSheets::Options options;
   options.format = format;
   options.translate = [this](const QString& text) { return translated(text); };
-  options.copies = portuguese &&
-                   TextOf(m_page, QStringLiteral("lblOriginalDuplicado")).trimmed().toLower() ==
-                       QStringLiteral("original") &&
-                   isOn(settings::SecondTicket) && !hasMarker(QStringLiteral("dAbortar2FT.ocx"));
+  options.copies =
+      portuguese &&
+      TextOf(m_page, elements::CopyLine).trimmed().toLower() == QStringLiteral("original") &&
+      isOn(settings::SecondTicket) && !hasMarker(QStringLiteral("dAbortar2FT.ocx"));
   if (portuguese && m_context.applyLayoutFiles) {
     options.beforeSheet = m_context.applyLayoutFiles;
   }
@@ -362,10 +348,10 @@ PrintResult PrintJob::printSheets(const SheetFormat& format, const PrinterTarget
 
 std::expected<void, QString> PrintJob::writeBack() {
   const bool portuguese = m_context.run.portugueseMode;
-  const bool certified = portuguese && IsCertifiedDate(SaleYear(m_page));
+  const bool certified = portuguese && ShowsCertifiedYear(m_page);
   ClientLines lines;
-  for (int row = 0; row < 4; ++row) {
-    lines[static_cast<std::size_t>(row)] = TextOf(m_page, Client(row));
+  for (int row = 0; row < elements::ClientLines.count; ++row) {
+    lines[static_cast<std::size_t>(row)] = TextOf(m_page, elements::ClientLines(row));
   }
   // A cancelled sale's client cannot be changed on screen and its fourth box shows the cancelled
   // mark: only the printed marks are written, so the next load shows the sale as it was.
