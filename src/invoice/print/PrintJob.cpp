@@ -2,6 +2,7 @@
 
 #include "invoice/load/CertifiedYear.h"
 #include "invoice/load/SaleHeaderPage.h"
+#include "invoice/load/SaleStore.h"
 #include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "invoice/page/SettingsSource.h"
@@ -41,16 +42,6 @@ QString TextOf(const PageModel& page, const QString& name) {
 // converted before printing.
 bool ShowsCertifiedYear(const PageModel& page) {
   return IsCertifiedYear(TextOf(page, elements::Date));
-}
-
-// The single value of a one-row query; an invalid QVariant when there is none.
-QVariant ReadOne(const services::StoreConnection& connection, const QString& statement,
-                 const QVariantList& values) {
-  auto query = services::RunBoundQuery(connection, statement, values);
-  if (!query || !query->next()) {
-    return {};
-  }
-  return query->value(0);
 }
 
 PrintResult Result(PrintOutcome outcome, qint64 nextNumber = 0) {
@@ -193,10 +184,7 @@ PrintResult PrintJob::run() {
     return result;
   }
   if (converts) {
-    const QVariant number =
-        ReadOne(m_context.store.principal(),
-                QStringLiteral("SELECT CodigoDeFactura FROM Facturas WHERE Codigo=?"), {m_key});
-    if (number.isNull() || number.toLongLong() == 0) {
+    if (ReadDocumentNumber(m_context.store.principal(), m_key) == 0) {
       Restore(m_page, kept);
     }
   }
@@ -242,19 +230,13 @@ std::optional<PrintResult> PrintJob::nextMode() {
   }
   if (run.archivedVersionMode) {
     const auto current = services::wholeNumber(run.currentVersion).value_or(0);
-    const qint64 versions =
-        ReadOne(m_context.store.principal(),
-                QStringLiteral("SELECT COUNT(Version) FROM FacturasOLD WHERE Codigo=?"), {*key})
-            .toLongLong();
+    const qint64 versions = CountArchivedVersions(m_context.store.principal(), *key);
     if (versions > current) {
       return Result(PrintOutcome::ShowNext, current + 1);
     }
   } else if (run.preticketMode) {
     const auto current = services::wholeNumber(run.currentPreticket).value_or(0);
-    const QString list =
-        ReadOne(m_context.store.principal(),
-                QStringLiteral("SELECT Pretickets FROM Facturas WHERE Codigo=?"), {*key})
-            .toString();
+    const QString list = ReadPreticketList(m_context.store.principal(), *key);
     if (services::CountSeparators(list, QStringLiteral(";")) + 1 > current) {
       return Result(PrintOutcome::ShowNext, current + 1);
     }
