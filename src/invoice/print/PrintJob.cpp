@@ -11,19 +11,17 @@
 #include "invoice/print/PrintJobPreparation.h"
 #include "invoice/print/PrintJobSheets.h"
 #include "invoice/print/PrinterPicker.h"
+#include "invoice/print/SaleWrites.h"
 #include "invoice/render/LogoSettings.h"
 #include "invoice/render/PageFrames.h"
 #include "services/Dialogs.h"
 #include "services/FileLookup.h"
-#include "services/store/BoundQuery.h"
 #include "services/store/ConfigStore.h"
 #include "services/store/SettingsCatalogue.h"
 #include "services/store/SqlLiterals.h"
 #include "services/store/Store.h"
 #include "services/store/TransactionGuard.h"
 #include "services/text/TextFields.h"
-
-#include <QSqlQuery>
 
 namespace invoice {
 
@@ -338,25 +336,12 @@ std::expected<void, QString> PrintJob::writeBack() {
   // A cancelled sale's client cannot be changed on screen and its fourth box shows the cancelled
   // mark: only the printed marks are written, so the next load shows the sale as it was.
   const bool cancelled = ShowsCancelledSale(m_page);
-  // Otherwise the client lines and the printed marks go in one statement: the sale is never left
-  // marked without its client, nor the other way round.
-  QString statement = QStringLiteral("UPDATE Facturas SET ");
-  QVariantList values;
+  // Otherwise the client lines go with the printed marks.
+  std::optional<SaleClientWrite> client;
   if (!cancelled) {
-    statement += QStringLiteral("Cliente1=?, Cliente2=?, Cliente3=?, Cliente4=?, ");
-    values << services::RemoveQuotes(lines[0]) << services::RemoveQuotes(lines[1])
-           << services::RemoveQuotes(lines[2]);
-    const QString fourth = services::RemoveQuotes(lines[3]);
-    if (const auto split = certified ? SplitClientFourthLine(fourth) : std::nullopt) {
-      values << split->fourth << split->fifth;
-      statement += QStringLiteral("Cliente5=?, ");
-    } else {
-      values << fourth;
-    }
+    client =
+        SaleClientWrite{lines, certified ? FourthClientLine::Split : FourthClientLine::AsTyped};
   }
-  statement +=
-      portuguese ? QStringLiteral("Impresa='S', ImpresaA4A5='S'") : QStringLiteral("Impresa='S'");
-  values << m_key;
   const services::StoreConnection& principal = m_context.store.principal();
   services::TransactionGuard transaction(principal, services::TransactionGuard::Mode::Write);
   if (!transaction.isActive()) {
@@ -365,9 +350,7 @@ std::expected<void, QString> PrintJob::writeBack() {
   // The settings rows this run added go with the sale's write, so the store is synced once for
   // both. They are no reason to leave the sale unmarked: a row that cannot be added is skipped.
   (void)services::WriteDeferredConfigRows(principal);
-  if (auto updated =
-          services::RunBoundQuery(principal, statement + QStringLiteral(" WHERE Codigo=?"), values);
-      !updated) {
+  if (auto updated = WritePrintedSale(principal, m_key, client, portuguese); !updated) {
     return std::unexpected(updated.error());
   }
   if (auto committed = transaction.commit(); !committed) {
