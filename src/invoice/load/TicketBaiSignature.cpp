@@ -6,9 +6,7 @@
 #include "invoice/page/SettingsSource.h"
 #include "services/Dialogs.h"
 #include "services/RunSettings.h"
-#include "services/money/Conversions.h"
 #include "services/store/SettingsCatalogue.h"
-#include "services/store/StoreConnection.h"
 #include "services/text/GeneralTranslation.h"
 
 #include <QFileInfo>
