@@ -92,11 +92,14 @@ std::expected<std::vector<SaleLine>, SaleLoadError>
 ReadSaleLines(const services::StoreConnection& principal, const SaleLinesKey& key,
               const services::RegionalSettings& regional) {
   const services::StoreDialect& dialect = principal.dialect();
-  // The line's series comes last, read back for the text-key rule.
+  // The line's series comes last, read back for the text-key rule; a store whose lines carry no
+  // series is never asked for it.
   QString statement =
-      QStringLiteral(
-          "SELECT FL.Unidades,FL.CodigoProducto,FL.Producto,FL.Subtotal,FL.IvaAplicado,FL.Serie ") +
-      LinesJoin(key.source);
+      QStringLiteral("SELECT FL.Unidades,FL.CodigoProducto,FL.Producto,FL.Subtotal,FL.IvaAplicado");
+  if (key.bySeries) {
+    statement += QStringLiteral(",FL.Serie");
+  }
+  statement += QLatin1Char(' ') + LinesJoin(key.source);
   if (key.bySeries) {
     statement += QStringLiteral(" AND FL.Serie=F.Serie ");
   }
