@@ -1,55 +1,12 @@
 #include "invoice/load/ClientRecall.h"
 
-#include "services/money/Conversions.h"
-#include "services/store/BoundQuery.h"
-#include "services/store/StoreConnection.h"
-#include "services/store/TextKeyMatch.h"
+#include "invoice/load/SaleStore.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace invoice {
 
 namespace {
-
-// One search: the first row of `table` whose `keyColumn` holds the typed text, its `columns` read
-// with nulls as empty texts. Newest sale first where the table has sales.
-struct ClientSearch {
-  QString table;
-  QString keyColumn;
-  QStringList columns;
-  bool newestFirst;
-};
-
-// Keys compare as the shop's engines compare them: "ana gomes" finds "Ana Gomes". The typed text
-// is always bound, so quotes, "%" and "_" are only characters to look for.
-std::optional<QStringList> FirstMatch(const services::StoreConnection& principal,
-                                      const ClientSearch& search, const QString& typed) {
-  const services::Engine engine = principal.dialect().engine();
-  QString sql = QStringLiteral("SELECT ") + search.columns.join(QLatin1Char(',')) +
-                QLatin1Char(',') + search.keyColumn + QStringLiteral(" FROM ") + search.table +
-                QStringLiteral(" WHERE ") + services::TextKeyCondition(search.keyColumn, engine);
-  if (search.newestFirst) {
-    // The embedded store keeps the day and the time apart; the time settles a day's sales.
-    sql += QStringLiteral(" ORDER BY Fecha DESC, hora DESC");
-  }
-  auto rows = services::RunBoundQuery(principal, sql, {services::TextKeyBinding(typed, engine)});
-  if (!rows) {
-    return std::nullopt; // an older store without the table: the next search may still find it
-  }
-  const int keyPosition = static_cast<int>(search.columns.size());
-  while (rows->next()) {
-    if (!services::SameTextKey(rows->value(keyPosition).toString(), typed)) {
-      continue;
-    }
-    QStringList values;
-    for (int column = 0; column < keyPosition; ++column) {
-      values << services::NzText(rows->value(column));
-    }
-    return values;
-  }
-  return std::nullopt;
-}
 
 QStringList Columns(std::initializer_list<const char*> names) {
   QStringList columns;
@@ -86,7 +43,7 @@ std::optional<RecalledClientLines> ClientRecall::search(const QString& typed,
   const QString oldClients = QStringLiteral("ClientesOld");
 
   // Older sales and client rows kept the client's key on the fourth line.
-  if (const auto row = FirstMatch(
+  if (const auto row = FindClientRow(
           m_principal,
           {sales, QStringLiteral("Cliente4"), Columns({"Cliente1", "Cliente2", "Cliente3"}), true},
           typed)) {
@@ -95,20 +52,20 @@ std::optional<RecalledClientLines> ClientRecall::search(const QString& typed,
   const QStringList byName = portuguese ? Columns({"Cliente2", "Cliente3", "Cliente4", "Cliente5"})
                                         : Columns({"Cliente2", "Cliente3", "Cliente4"});
   if (const auto row =
-          FirstMatch(m_principal, {sales, QStringLiteral("Cliente1"), byName, true}, typed)) {
+          FindClientRow(m_principal, {sales, QStringLiteral("Cliente1"), byName, true}, typed)) {
     const QString fourth = portuguese ? WithExtra(row->at(2), row->at(3)) : lastFourthAnswer;
     return RecalledClientLines{row->at(0), row->at(1), fourth};
   }
-  if (const auto row = FirstMatch(m_principal,
-                                  {oldClients, QStringLiteral("Cliente4"),
-                                   Columns({"Cliente1", "Cliente2", "Cliente3"}), false},
-                                  typed)) {
+  if (const auto row = FindClientRow(m_principal,
+                                     {oldClients, QStringLiteral("Cliente4"),
+                                      Columns({"Cliente1", "Cliente2", "Cliente3"}), false},
+                                     typed)) {
     return RecalledClientLines{row->at(0), row->at(1), row->at(2)};
   }
-  if (const auto row = FirstMatch(m_principal,
-                                  {oldClients, QStringLiteral("Cliente1"),
-                                   Columns({"Cliente2", "Cliente3", "Cliente4"}), false},
-                                  typed)) {
+  if (const auto row = FindClientRow(m_principal,
+                                     {oldClients, QStringLiteral("Cliente1"),
+                                      Columns({"Cliente2", "Cliente3", "Cliente4"}), false},
+                                     typed)) {
     return RecalledClientLines{row->at(0), row->at(1), row->at(2)};
   }
   return std::nullopt;

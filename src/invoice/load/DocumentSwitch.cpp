@@ -3,15 +3,14 @@
 #include "invoice/load/CertificationMark.h"
 #include "invoice/load/CertifiedYear.h"
 #include "invoice/load/SaleHeaderPage.h"
+#include "invoice/load/SaleStore.h"
 #include "invoice/page/PageElements.h"
 
 #include "services/money/Conversions.h"
-#include "services/store/BoundQuery.h"
 #include "services/store/SqlLiterals.h"
 #include "services/store/Store.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
 
 #include <optional>
 
@@ -133,22 +132,19 @@ std::optional<Document> NextDocument(Document shown, const SaleDocuments& links)
 
 std::expected<std::optional<SaleDocuments>, QString>
 ReadSaleDocuments(const services::StoreConnection& principal, qint64 saleKey) {
-  auto row = services::RunBoundQuery(
-      principal,
-      QStringLiteral("SELECT Codigo, Fecha, hora, RSA, codigoT, CodigoDeFactura, FechaDeFactura, "
-                     "HoraDeFactura, RSAvd, CodigoTD, codigoNC FROM Facturas WHERE Codigo=?"),
-      {saleKey});
-  if (!row) {
-    return std::unexpected(row.error());
+  auto found = ReadSaleDocumentLinks(principal, saleKey);
+  if (!found) {
+    return std::unexpected(found.error());
   }
-  if (!row->next()) {
+  if (!*found) {
     return std::optional<SaleDocuments>();
   }
-  const auto text = [&row](int column) { return services::NzText(row->value(column)); };
+  const QSqlRecord& row = **found;
+  const auto text = [&row](int column) { return services::NzText(row.value(column)); };
   SaleDocuments links;
-  links.sale = {text(0), row->value(1), row->value(2), text(3)};
+  links.sale = {text(0), row.value(1), row.value(2), text(3)};
   links.ticket = text(4);
-  links.cashSale = {text(5), row->value(6), row->value(7), text(8)};
+  links.cashSale = {text(5), row.value(6), row.value(7), text(8)};
   links.returnTicket = text(9);
   links.creditNote = text(10);
   return links;

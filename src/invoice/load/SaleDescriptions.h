@@ -3,7 +3,6 @@
 #include "services/store/StoreConnection.h"
 
 #include <QHash>
-#include <QSqlQuery>
 #include <QString>
 
 namespace invoice {
@@ -18,8 +17,6 @@ class SaleDescriptions {
 
  private:
   services::StoreConnection m_data;
-  QSqlQuery m_query;
-  bool m_prepared = false;
   QHash<QString, QString> m_known;
 };
 

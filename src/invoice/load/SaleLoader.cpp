@@ -4,11 +4,9 @@
 #include "invoice/load/SaleAmountDisplay.h"
 #include "invoice/load/SaleDescriptions.h"
 #include "invoice/load/SaleHeaderPage.h"
-#include "invoice/load/SaleHeaderQuery.h"
 #include "invoice/load/SaleLineColumns.h"
-#include "invoice/load/SaleLinesQuery.h"
 #include "invoice/load/SaleLoadSettings.h"
-#include "invoice/load/SaleQueryText.h"
+#include "invoice/load/SaleStore.h"
 #include "invoice/page/InvoiceTexts.h"
 #include "invoice/page/PageElements.h"
 
@@ -16,7 +14,6 @@
 #include "services/FileLookup.h"
 #include "services/money/Conversions.h"
 #include "services/money/PriceRules.h"
-#include "services/store/BoundQuery.h"
 #include "services/store/Store.h"
 
 #include <optional>
@@ -84,13 +81,6 @@ std::optional<SaleLoadError> DamagedHeaderAmount(const QSqlRecord& header,
     }
   }
   return std::nullopt;
-}
-
-// One text of the first row, or the empty text when there is none.
-QString FirstText(const services::StoreConnection& connection, const QString& statement,
-                  const QVariant& key) {
-  auto query = services::RunBoundQuery(connection, statement, {key});
-  return query && query->next() ? services::NzText(query->value(0)) : QString();
 }
 
 bool IsAboveZero(const QString& number) {
@@ -175,10 +165,7 @@ std::expected<void, SaleLoadError> SaleLoader::load(PageModel& page, Sale& sale)
     context.keepPaymentParts =
         services::MarkerFileExists(m_applicationFolder, QStringLiteral("cFPA4A5.ocx"));
     context.sellerName =
-        FirstText(principal,
-                  QStringLiteral("SELECT Nombre FROM Usuarios WHERE ") +
-                      SaleTextEquals(QStringLiteral("Codigo"), principal.dialect()),
-                  services::NzText(HeaderField(row, QStringLiteral("Vendedor"))));
+        ReadSellerName(principal, services::NzText(HeaderField(row, QStringLiteral("Vendedor"))));
     KeepHeaderValues(row, sale, context);
     ShowHeader(page, row, sale, context);
     sale.priceDetail = settings.priceDetail;
@@ -226,11 +213,9 @@ std::expected<void, SaleLoadError> SaleLoader::load(PageModel& page, Sale& sale)
     ShowPortugueseDocument(page, sale);
   }
   if (!m_run.portugueseMode && (m_run.hideTaxRateColumn || m_run.showTableLine)) {
-    const QString account =
-        sale.found && sale.source == SaleSource::Live
-            ? sale.Cuenta
-            : FirstText(principal, QStringLiteral("SELECT Cuenta FROM Facturas WHERE Codigo=?"),
-                        key.code);
+    const QString account = sale.found && sale.source == SaleSource::Live
+                                ? sale.Cuenta
+                                : ReadSaleAccount(principal, key.code);
     ApplyTableLine(page, sale, account, m_regional);
   }
   if (m_run.portugueseMode) {

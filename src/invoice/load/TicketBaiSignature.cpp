@@ -6,10 +6,7 @@
 #include "invoice/page/SettingsSource.h"
 #include "services/Dialogs.h"
 #include "services/RunSettings.h"
-#include "services/money/Conversions.h"
-#include "services/store/BoundQuery.h"
 #include "services/store/SettingsCatalogue.h"
-#include "services/store/StoreConnection.h"
 #include "services/text/GeneralTranslation.h"
 
 #include <QFileInfo>
@@ -88,24 +85,6 @@ bool TicketBaiSignature::askForProvisionalCopy(const QString& question) {
 
 QString TicketBaiSignature::translated(const QString& text) const {
   return services::TraducirGeneral(text, m_portugueseMode);
-}
-
-QString ReadTicketBaiIdentifier(const services::StoreConnection& principal, const QString& series,
-                                const QString& code) {
-  const auto key = services::wholeNumber(code.trimmed());
-  if (!key) {
-    return {};
-  }
-  // Series compare as the shop's engines compare them, without regard to case.
-  auto query = services::RunBoundQuery(
-      principal,
-      QStringLiteral(
-          "SELECT TicketBai1 FROM Facturas WHERE UPPER(Serie) = UPPER(?) AND Codigo = ?"),
-      {series, *key});
-  if (!query || !query->next()) {
-    return {};
-  }
-  return services::NzText(query->value(0));
 }
 
 } // namespace invoice

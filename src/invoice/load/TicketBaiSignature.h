@@ -1,5 +1,8 @@
 #pragma once
 
+// The identifier the signature shows is read by ReadTicketBaiIdentifier.
+#include "invoice/load/SaleStore.h"
+
 #include <QString>
 
 namespace services {
@@ -35,10 +38,5 @@ class TicketBaiSignature {
   QString m_dataFolder;
   bool m_portugueseMode;
 };
-
-// `Facturas.TicketBai1` of the sale with this series and code; empty when there is none or the code
-// is no whole number.
-QString ReadTicketBaiIdentifier(const services::StoreConnection& principal, const QString& series,
-                                const QString& code);
 
 } // namespace invoice

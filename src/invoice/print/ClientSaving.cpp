@@ -1,7 +1,6 @@
 #include "invoice/print/ClientSaving.h"
 
 #include "services/store/BoundQuery.h"
-#include "services/store/TextKeyMatch.h"
 #include "services/store/TransactionGuard.h"
 #include "services/text/TextFields.h"
 
@@ -27,18 +26,18 @@ struct KnownClient {
 
 std::expected<KnownClient, QString> FindKnownClient(const services::StoreConnection& data,
                                                     const QString& key) {
-  const services::Engine engine = data.dialect().engine();
+  const services::StoreDialect& dialect = data.dialect();
   auto found = RunBoundQuery(data,
                              QStringLiteral("SELECT Cliente, Libre1 FROM Clientes WHERE ") +
-                                 services::TextKeyCondition(QStringLiteral("Libre1"), engine),
-                             {services::TextKeyBinding(key, engine)});
+                                 dialect.textKeyCondition(QStringLiteral("Libre1")),
+                             {dialect.textKeyBinding(key)});
   if (!found) {
     return std::unexpected(found.error());
   }
   KnownClient known;
   while (found->next()) {
     const QString stored = found->value(1).toString();
-    if (!services::SameTextKey(stored, key)) {
+    if (!dialect.holdsTextKey(stored, key)) {
       continue;
     }
     bool whole = false;

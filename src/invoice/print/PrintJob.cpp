@@ -1,6 +1,9 @@
 #include "invoice/print/PrintJob.h"
 
+#include "invoice/load/CertifiedYear.h"
 #include "invoice/load/SaleHeaderPage.h"
+#include "invoice/load/SaleStore.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "invoice/page/SettingsSource.h"
 #include "invoice/print/BrowsedDocuments.h"
@@ -9,20 +12,17 @@
 #include "invoice/print/PrintJobPreparation.h"
 #include "invoice/print/PrintJobSheets.h"
 #include "invoice/print/PrinterPicker.h"
+#include "invoice/print/SaleWrites.h"
 #include "invoice/render/LogoSettings.h"
 #include "invoice/render/PageFrames.h"
 #include "services/Dialogs.h"
 #include "services/FileLookup.h"
-#include "services/store/BoundQuery.h"
 #include "services/store/ConfigStore.h"
 #include "services/store/SettingsCatalogue.h"
 #include "services/store/SqlLiterals.h"
 #include "services/store/Store.h"
 #include "services/store/TransactionGuard.h"
 #include "services/text/TextFields.h"
-
-#include <QDateTime>
-#include <QSqlQuery>
 
 namespace invoice {
 
@@ -32,37 +32,15 @@ using services::MessageKind;
 namespace {
 
 const QString PrintingTitle = QStringLiteral("Impresión");
-const QString FinalConsumer = QStringLiteral("Consumidor Final");
-
-QString Client(int row) {
-  return ArrayElementName(QStringLiteral("txtCliente"), row);
-}
-
 QString TextOf(const PageModel& page, const QString& name) {
   const PageElement* element = page.find(name);
   return element == nullptr ? QString() : element->text;
 }
 
-// The sale's year as the date box shows it; nullopt when the box holds no date.
-std::optional<int> SaleYear(const PageModel& page) {
-  const QDateTime date = services::ParseStoreDateTime(TextOf(page, QStringLiteral("txtFecha")));
-  return date.isValid() ? std::optional<int>(date.date().year()) : std::nullopt;
-}
-
-// Portuguese documents dated after 2012 carry their certified number; older ones are converted
-// before printing.
-bool IsCertifiedDate(const std::optional<int>& year) {
-  return year && *year > 2012;
-}
-
-// The single value of a one-row query; an invalid QVariant when there is none.
-QVariant ReadOne(const services::StoreConnection& connection, const QString& statement,
-                 const QVariantList& values) {
-  auto query = services::RunBoundQuery(connection, statement, values);
-  if (!query || !query->next()) {
-    return {};
-  }
-  return query->value(0);
+// Portuguese documents of a certified year carry their certified number; older ones are
+// converted before printing.
+bool ShowsCertifiedYear(const PageModel& page) {
+  return IsCertifiedYear(TextOf(page, elements::Date));
 }
 
 PrintResult Result(PrintOutcome outcome, qint64 nextNumber = 0) {
@@ -80,17 +58,15 @@ struct KeptTexts {
 };
 
 KeptTexts Keep(const PageModel& page) {
-  return {TextOf(page, ArrayElementName(QStringLiteral("lbl"), 1)),
-          TextOf(page, QStringLiteral("txtCodigo")), TextOf(page, QStringLiteral("txtFecha")),
-          TextOf(page, QStringLiteral("txtHora"))};
+  return {TextOf(page, elements::Title), TextOf(page, elements::Code), TextOf(page, elements::Date),
+          TextOf(page, elements::Time)};
 }
 
 void Restore(PageModel& page, const KeptTexts& kept) {
-  const std::pair<QString, QString> texts[] = {
-      {ArrayElementName(QStringLiteral("lbl"), 1), kept.title},
-      {QStringLiteral("txtCodigo"), kept.code},
-      {QStringLiteral("txtFecha"), kept.date},
-      {QStringLiteral("txtHora"), kept.time}};
+  const std::pair<QString, QString> texts[] = {{elements::Title, kept.title},
+                                               {elements::Code, kept.code},
+                                               {elements::Date, kept.date},
+                                               {elements::Time, kept.time}};
   for (const auto& [name, text] : texts) {
     if (PageElement* element = page.find(name)) {
       element->text = text;
@@ -171,7 +147,7 @@ PrintResult PrintJob::run() {
   const bool portuguese = m_context.run.portugueseMode;
   const SheetFormat format = ChoosePaper(m_context.settings, m_context.dialogs,
                                          [this](const QString& text) { return translated(text); });
-  const bool converts = portuguese && !IsCertifiedDate(SaleYear(m_page));
+  const bool converts = portuguese && !ShowsCertifiedYear(m_page);
   const KeptTexts kept = Keep(m_page);
   if (portuguese) {
     convert(converts);
@@ -207,10 +183,7 @@ PrintResult PrintJob::run() {
     return result;
   }
   if (converts) {
-    const QVariant number =
-        ReadOne(m_context.store.principal(),
-                QStringLiteral("SELECT CodigoDeFactura FROM Facturas WHERE Codigo=?"), {m_key});
-    if (number.isNull() || number.toLongLong() == 0) {
+    if (ReadDocumentNumber(m_context.store.principal(), m_key) == 0) {
       Restore(m_page, kept);
     }
   }
@@ -243,7 +216,7 @@ void PrintJob::convert(bool toCashSale) {
 }
 
 std::optional<PrintResult> PrintJob::nextMode() {
-  const PageElement* button = m_page.find(QStringLiteral("cmdImprimir"));
+  const PageElement* button = m_page.find(elements::Print);
   if (button == nullptr || button->text != QStringLiteral(">>>")) {
     return std::nullopt;
   }
@@ -255,18 +228,12 @@ std::optional<PrintResult> PrintJob::nextMode() {
     return Result(PrintOutcome::StayOpen);
   }
   if (run.archivedVersionMode) {
-    const qint64 versions =
-        ReadOne(m_context.store.principal(),
-                QStringLiteral("SELECT COUNT(Version) FROM FacturasOLD WHERE Codigo=?"), {*key})
-            .toLongLong();
+    const qint64 versions = CountArchivedVersions(m_context.store.principal(), *key);
     if (const auto next = NextBrowsed(BrowsedNumber(run), versions)) {
       return Result(PrintOutcome::ShowNext, *next);
     }
   } else if (run.preticketMode) {
-    const QString list =
-        ReadOne(m_context.store.principal(),
-                QStringLiteral("SELECT Pretickets FROM Facturas WHERE Codigo=?"), {*key})
-            .toString();
+    const QString list = ReadPreticketList(m_context.store.principal(), *key);
     const qint64 pretickets = services::CountSeparators(list, QStringLiteral(";")) + 1;
     if (const auto next = NextBrowsed(BrowsedNumber(run), pretickets)) {
       return Result(PrintOutcome::ShowNext, *next);
@@ -279,15 +246,14 @@ bool PrintJob::portugueseClientCheck() {
   if (!m_context.run.portugueseMode) {
     return true;
   }
-  PageElement* first = m_page.find(Client(0));
+  PageElement* first = m_page.find(elements::ClientLines(0));
   if (first == nullptr || ShowsCancelledSale(m_page) ||
-      TextOf(m_page, Client(3)).trimmed() == QStringLiteral("ANULADA")) {
+      TextOf(m_page, elements::ClientLines(3)).trimmed() == QStringLiteral("ANULADA")) {
     return true;
   }
-  const bool simplified = TextOf(m_page, ArrayElementName(QStringLiteral("lbl"), 1)) ==
-                          QStringLiteral("Fatura simplificada");
-  if (IsCertifiedDate(SaleYear(m_page)) && simplified && first->text.isEmpty()) {
-    first->text = FinalConsumer;
+  const bool simplified = TextOf(m_page, elements::Title) == QStringLiteral("Fatura simplificada");
+  if (ShowsCertifiedYear(m_page) && simplified && first->text.isEmpty()) {
+    first->text = FinalConsumerLine;
   }
   if (first->text.isEmpty()) {
     m_context.dialogs.message(
@@ -308,7 +274,7 @@ void PrintJob::prepareForPaper(const SheetFormat& format) {
   line.seriesBeforeNumber = m_context.run.seriesBeforeNumber;
   line.seriesJoinedToNumber = m_context.run.seriesJoinedToNumber;
   line.series = m_context.run.saleSeries;
-  if (const PageElement* series = m_page.find(QStringLiteral("txtSerie"));
+  if (const PageElement* series = m_page.find(elements::Series);
       series != nullptr && !series->text.isEmpty()) {
     line.series = series->text;
   }
@@ -342,10 +308,10 @@ PrintResult PrintJob::printSheets(const SheetFormat& format, const PrinterTarget
   PrintJobSheets::Options options;
   options.format = format;
   options.translate = [this](const QString& text) { return translated(text); };
-  options.copies = portuguese &&
-                   TextOf(m_page, QStringLiteral("lblOriginalDuplicado")).trimmed().toLower() ==
-                       QStringLiteral("original") &&
-                   isOn(settings::SecondTicket) && !hasMarker(QStringLiteral("dAbortar2FT.ocx"));
+  options.copies =
+      portuguese &&
+      TextOf(m_page, elements::CopyLine).trimmed().toLower() == QStringLiteral("original") &&
+      isOn(settings::SecondTicket) && !hasMarker(QStringLiteral("dAbortar2FT.ocx"));
   if (portuguese && m_context.applyLayoutFiles) {
     options.beforeSheet = m_context.applyLayoutFiles;
   }
@@ -362,33 +328,20 @@ PrintResult PrintJob::printSheets(const SheetFormat& format, const PrinterTarget
 
 std::expected<void, QString> PrintJob::writeBack() {
   const bool portuguese = m_context.run.portugueseMode;
-  const bool certified = portuguese && IsCertifiedDate(SaleYear(m_page));
+  const bool certified = portuguese && ShowsCertifiedYear(m_page);
   ClientLines lines;
-  for (int row = 0; row < 4; ++row) {
-    lines[static_cast<std::size_t>(row)] = TextOf(m_page, Client(row));
+  for (int row = 0; row < elements::ClientLines.count; ++row) {
+    lines[static_cast<std::size_t>(row)] = TextOf(m_page, elements::ClientLines(row));
   }
   // A cancelled sale's client cannot be changed on screen and its fourth box shows the cancelled
   // mark: only the printed marks are written, so the next load shows the sale as it was.
   const bool cancelled = ShowsCancelledSale(m_page);
-  // Otherwise the client lines and the printed marks go in one statement: the sale is never left
-  // marked without its client, nor the other way round.
-  QString statement = QStringLiteral("UPDATE Facturas SET ");
-  QVariantList values;
+  // Otherwise the client lines go with the printed marks.
+  std::optional<SaleClientWrite> client;
   if (!cancelled) {
-    statement += QStringLiteral("Cliente1=?, Cliente2=?, Cliente3=?, Cliente4=?, ");
-    values << services::RemoveQuotes(lines[0]) << services::RemoveQuotes(lines[1])
-           << services::RemoveQuotes(lines[2]);
-    const QString fourth = services::RemoveQuotes(lines[3]);
-    if (const auto split = certified ? SplitClientFourthLine(fourth) : std::nullopt) {
-      values << split->fourth << split->fifth;
-      statement += QStringLiteral("Cliente5=?, ");
-    } else {
-      values << fourth;
-    }
+    client =
+        SaleClientWrite{lines, certified ? FourthClientLine::Split : FourthClientLine::AsTyped};
   }
-  statement +=
-      portuguese ? QStringLiteral("Impresa='S', ImpresaA4A5='S'") : QStringLiteral("Impresa='S'");
-  values << m_key;
   const services::StoreConnection& principal = m_context.store.principal();
   services::TransactionGuard transaction(principal, services::TransactionGuard::Mode::Write);
   if (!transaction.isActive()) {
@@ -397,9 +350,7 @@ std::expected<void, QString> PrintJob::writeBack() {
   // The settings rows this run added go with the sale's write, so the store is synced once for
   // both. They are no reason to leave the sale unmarked: a row that cannot be added is skipped.
   (void)services::WriteDeferredConfigRows(principal);
-  if (auto updated =
-          services::RunBoundQuery(principal, statement + QStringLiteral(" WHERE Codigo=?"), values);
-      !updated) {
+  if (auto updated = WritePrintedSale(principal, m_key, client, portuguese); !updated) {
     return std::unexpected(updated.error());
   }
   if (auto committed = transaction.commit(); !committed) {

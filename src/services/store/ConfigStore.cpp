@@ -36,7 +36,7 @@ QString configError(const QString& group, const QString& variable, const QString
   return QStringLiteral("tabla Config, %1 / %2: %3").arg(group, variable, reason);
 }
 
-// Names compare as the shop's engines compare them: see TextKeyMatch.
+// Names compare by the store dialect's text-key rule.
 std::expected<ConfigRow, QString> selectConfigRow(const StoreConnection& connection,
                                                   const QString& group, const QString& variable) {
   QSqlDatabase db = connection.database();
@@ -44,21 +44,21 @@ std::expected<ConfigRow, QString> selectConfigRow(const StoreConnection& connect
     return std::unexpected(
         configError(group, variable, QStringLiteral("la base de datos no está abierta")));
   }
-  const Engine engine = connection.dialect().engine();
-  const bool embedded = engine == Engine::Sqlite;
+  const StoreDialect& dialect = connection.dialect();
   auto query = RunBoundQuery(connection,
                              QStringLiteral("SELECT Grupo, Variable, Valor FROM Config WHERE ") +
-                                 TextKeyCondition(QStringLiteral("Grupo"), engine) +
+                                 dialect.textKeyCondition(QStringLiteral("Grupo")) +
                                  QStringLiteral(" AND ") +
-                                 TextKeyCondition(QStringLiteral("Variable"), engine),
-                             {TextKeyBinding(group, engine), TextKeyBinding(variable, engine)});
+                                 dialect.textKeyCondition(QStringLiteral("Variable")),
+                             {dialect.textKeyBinding(group), dialect.textKeyBinding(variable)});
   if (!query) {
     return std::unexpected(configError(group, variable, query.error()));
   }
   while (query->next()) {
     const QString storedGroup = query->value(0).toString();
     const QString storedVariable = query->value(1).toString();
-    if (!embedded || (SameTextKey(storedGroup, group) && SameTextKey(storedVariable, variable))) {
+    if (dialect.holdsTextKey(storedGroup, group) &&
+        dialect.holdsTextKey(storedVariable, variable)) {
       const QVariant value = query->value(2);
       return ConfigRow{true, value.isNull() ? QString() : value.toString(), storedGroup,
                        storedVariable};

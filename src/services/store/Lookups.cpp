@@ -3,7 +3,7 @@
 #include "services/Dialogs.h"
 #include "services/money/Conversions.h"
 #include "services/store/BoundQuery.h"
-#include "services/store/TextKeyMatch.h"
+#include "services/store/StoreDialect.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -47,12 +47,12 @@ bool isTextKey(const LookupKey& key) {
 
 // The keys as a condition with its bound values; on the embedded store each text key narrows by
 // LIKE and is compared exactly once the row is read.
-QString whereClause(const LookupKeys& keys, Engine engine, QVariantList& values) {
+QString whereClause(const LookupKeys& keys, const StoreDialect& dialect, QVariantList& values) {
   QStringList conditions;
   for (const LookupKey& key : keys) {
     if (isTextKey(key)) {
-      conditions << TextKeyCondition(key.column, engine);
-      values << TextKeyBinding(key.value.toString(), engine);
+      conditions << dialect.textKeyCondition(key.column);
+      values << dialect.textKeyBinding(key.value.toString());
     } else {
       conditions << key.column + QStringLiteral(" = ?");
       values << key.value;
@@ -70,10 +70,11 @@ LookupKeys keysToCheck(const LookupKeys& keys, Engine engine) {
   return check;
 }
 
-bool rowHoldsKeys(const QSqlQuery& query, int firstKeyColumn, const LookupKeys& check) {
+bool rowHoldsKeys(const QSqlQuery& query, int firstKeyColumn, const LookupKeys& check,
+                  const StoreDialect& dialect) {
   for (qsizetype i = 0; i < check.size(); ++i) {
     const QString stored = query.value(firstKeyColumn + static_cast<int>(i)).toString();
-    if (!SameTextKey(stored, check.at(i).value.toString())) {
+    if (!dialect.holdsTextKey(stored, check.at(i).value.toString())) {
       return false;
     }
   }
@@ -96,7 +97,7 @@ int runLookup(const StoreConnection& connection, const QString& table, const QSt
     selectList << key.column;
   }
   QVariantList values;
-  const QString where = whereClause(keys, engine, values);
+  const QString where = whereClause(keys, connection.dialect(), values);
   auto query =
       ExecuteBoundQuery(connection,
                         QStringLiteral("Select ") + selectList.join(QStringLiteral(" , ")) +
@@ -110,7 +111,7 @@ int runLookup(const StoreConnection& connection, const QString& table, const QSt
   }
   const int firstKeyColumn = static_cast<int>(columns.size());
   while (query->next()) {
-    if (rowHoldsKeys(*query, firstKeyColumn, check)) {
+    if (rowHoldsKeys(*query, firstKeyColumn, check, connection.dialect())) {
       for (qsizetype i = 0; i < static_cast<qsizetype>(results.size()); ++i) {
         assignByType(*results[static_cast<size_t>(i)], query->value(static_cast<int>(i)));
       }

@@ -1,5 +1,7 @@
 #include "services/store/StoreDialect.h"
 
+#include "services/store/TextKeyMatch.h"
+
 namespace services {
 
 QString StoreDialect::alwaysFalseCondition() const {
@@ -16,6 +18,18 @@ QString StoreDialect::dateLiteralFormat(bool withTime) const {
   }
   // The embedded store keeps dates as ISO text, so literals compare as they are stored.
   return withTime ? QStringLiteral("yyyy-MM-dd HH:mm:ss") : QStringLiteral("yyyy-MM-dd");
+}
+
+QString StoreDialect::textKeyCondition(const QString& column) const {
+  return TextKeyCondition(column, m_engine);
+}
+
+QString StoreDialect::textKeyBinding(const QString& wanted) const {
+  return TextKeyBinding(wanted, m_engine);
+}
+
+bool StoreDialect::holdsTextKey(const QString& stored, const QString& wanted) const {
+  return m_engine == Engine::SqlServer || SameTextKey(stored, wanted);
 }
 
 } // namespace services

@@ -10,6 +10,7 @@ namespace services {
 // collation, Jet), so a row written "claves" is the row "CLAVES". SQL Server does that itself; on
 // the embedded store a LIKE narrows the rows and the exact comparison is made in C++, because
 // SQLite folds only ASCII letters and would tell "ó" from "Ó".
+// Statements reach the rule through StoreDialect, which holds it for both engines.
 
 // "column = ?" on SQL Server, "column LIKE ? ESCAPE '\'" on the embedded store.
 QString TextKeyCondition(const QString& column, Engine engine);
