@@ -25,7 +25,6 @@
 #include "services/store/Store.h"
 #include "services/text/GeneralTranslation.h"
 
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -132,17 +131,7 @@ int InvoiceController::currencyDecimals() const {
 }
 
 QString InvoiceController::paymentName(const QString& code) const {
-  QSqlQuery query(m_environment.store.principal().database());
-  query.setForwardOnly(true);
-  // Codes compare as the shop's engines compare them, without regard to case.
-  if (!query.prepare(QStringLiteral("SELECT Nombre FROM Pagos WHERE UPPER(Codigo) = UPPER(?)"))) {
-    return {};
-  }
-  query.addBindValue(code);
-  if (!query.exec() || !query.next()) {
-    return {};
-  }
-  return services::NzText(query.value(0));
+  return ReadPaymentName(m_environment.store.principal(), code);
 }
 
 Activation InvoiceController::activate() {

@@ -7,6 +7,7 @@
 #include "invoice/page/PageModel.h"
 #include "invoice/print/ClientSaving.h"
 #include "invoice/print/PrintJobConversion.h"
+#include "invoice/print/SaleWrites.h"
 #include "services/Dialogs.h"
 #include "services/money/Conversions.h"
 #include "services/store/BoundQuery.h"
@@ -81,25 +82,11 @@ bool TicketCommand::writeClient(qint64 key, bool certified) {
   for (int row = 0; row < elements::ClientLines.count; ++row) {
     lines[static_cast<std::size_t>(row)] = Client(m_page, row);
   }
-  const bool olderPortuguese = m_context.run.portugueseMode && !certified;
-  QString statement = QStringLiteral("UPDATE Facturas SET Cliente1=?, Cliente2=?, Cliente3=?, ");
-  QVariantList values{services::RemoveQuotes(lines[0]), services::RemoveQuotes(lines[1]),
-                      services::RemoveQuotes(lines[2])};
-  const QString fourth = services::RemoveQuotes(lines[3]);
-  if (olderPortuguese) {
-    // A ticket carries no fourth line.
-    statement += QStringLiteral("Cliente4=''");
-  } else if (const auto split = certified ? SplitClientFourthLine(fourth) : std::nullopt) {
-    statement += QStringLiteral("Cliente4=?, Cliente5=?");
-    values << split->fourth << split->fifth;
-  } else {
-    statement += QStringLiteral("Cliente4=?");
-    values << fourth;
-  }
-  values << key;
-  if (auto written = services::RunBoundQuery(m_context.store.principal(),
-                                             statement + QStringLiteral(" WHERE Codigo=?"), values);
-      !written) {
+  const FourthClientLine fourth = m_context.run.portugueseMode && !certified
+                                      ? FourthClientLine::Empty // a ticket carries no fourth line
+                                  : certified ? FourthClientLine::Split
+                                              : FourthClientLine::AsTyped;
+  if (auto written = WriteSaleClient(m_context.store.principal(), key, {lines, fourth}); !written) {
     m_context.dialogs.message(services::MessageKind::Critical, translated(TicketTitle),
                               translated(QStringLiteral("No se pudo guardar el cliente: ")) +
                                   written.error());
@@ -130,11 +117,8 @@ bool TicketCommand::makeCashSaleDocument(qint64 key) {
 }
 
 bool TicketCommand::markPrinted(qint64 key) {
-  const QString statement = m_context.run.portugueseMode
-                                ? QStringLiteral("UPDATE Facturas SET Impresa='S', "
-                                                 "ImpresaA4A5='S' WHERE Codigo=?")
-                                : QStringLiteral("UPDATE Facturas SET Impresa='S' WHERE Codigo=?");
-  if (auto marked = services::RunBoundQuery(m_context.store.principal(), statement, {key});
+  if (auto marked = WritePrintedSale(m_context.store.principal(), key, std::nullopt,
+                                     m_context.run.portugueseMode);
       !marked) {
     m_context.dialogs.message(
         services::MessageKind::Critical, translated(TicketTitle),
