@@ -12,11 +12,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -188,4 +192,64 @@ TEST_F(RunFormsTest, TheClientLinesTravelToTheFormAndBack) {
               invoice::ClientButtonOutcome::Cancelled);
     EXPECT_EQ(box(3), c.pageShows);
   }
+}
+
+namespace {
+
+// Runs `onForm` on the next modal window once it is up: call it just before the click that opens
+// the window, since the click only returns once that window has closed.
+void OnNextModal(std::function<void(QWidget&)> onForm) {
+  QTimer::singleShot(0, [onForm = std::move(onForm)] {
+    QWidget* form = QApplication::activeModalWidget();
+    ASSERT_NE(form, nullptr);
+    onForm(*form);
+  });
+}
+
+void Click(const QWidget& form, const char* name) {
+  auto* button = form.findChild<QPushButton*>(QLatin1String(name));
+  ASSERT_NE(button, nullptr) << name;
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+// The forms a windowed run chains together: the client form's search opens the client list, whose
+// keyboard button opens the description form; what is typed there searches the list, and the
+// client picked comes back loaded into the client form.
+TEST_F(RunFormsTest, TheClientFormsSearchAndTheListsKeyboardReachEachOther) {
+  app::RunForms forms(setup(false));
+  QStringList titles;
+  QString searched;
+  QString loadedName;
+  OnNextModal([&](QWidget& clientForm) {
+    titles << clientForm.windowTitle();
+    OnNextModal([&](QWidget& list) {
+      titles << list.windowTitle();
+      OnNextModal([&](QWidget& description) {
+        titles << description.windowTitle();
+        for (const char* key : {"cmd6", "cmd5", "cmd5"}) {
+          Click(description, key);
+        }
+        Click(description, "LabelAceptarNotaCocina");
+      });
+      Click(list, "cmd_3");
+      searched = list.findChild<QLineEdit*>(QStringLiteral("txt"))->text();
+      Click(list, "cmd_0");
+    });
+    Click(clientForm, "ImageBuscar");
+    loadedName = clientForm.findChild<QLineEdit*>(QStringLiteral("txtCliente1"))->text();
+    Click(clientForm, "ImageAceptar");
+  });
+  const auto answer = forms.clientEntry().ask({});
+
+  EXPECT_EQ(titles, (QStringList{QStringLiteral("Cliente"), QStringLiteral("Consulta de Cliente"),
+                                 QStringLiteral("Concepto")}));
+  EXPECT_EQ(searched, QStringLiteral("655"));
+  EXPECT_EQ(loadedName, QStringLiteral("Carmen Ortega Vidal"));
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->lines, (std::array<QString, 3>{QStringLiteral("655443322"),
+                                                   QStringLiteral("Carmen Ortega Vidal"),
+                                                   QStringLiteral("Calle de Alcalá 85, 2º")}));
+  EXPECT_EQ(answer->fourth, QStringLiteral("28009 Madrid"));
 }

@@ -558,11 +558,31 @@ std::expected<void, QString> FillDataStore(QSqlDatabase& db) {
        {QStringLiteral("Libre1"), QStringLiteral("611222333")},
        {QStringLiteral("Libre2"), QStringLiteral("Pedro Sanz")},
        {QStringLiteral("Observaciones"), QStringLiteral("BAJA desde 2025")}},
+      // Known to the client file only: loading them shows the form reads the file.
+      {{QStringLiteral("Cliente"), 5},
+       {QStringLiteral("Libre1"), QStringLiteral("655443322")},
+       {QStringLiteral("Libre2"), QStringLiteral("Carmen Ortega Vidal")},
+       {QStringLiteral("Libre3"), QStringLiteral("Calle de Alcalá 85, 2º")},
+       {QStringLiteral("Libre4"), QStringLiteral("28009 Madrid")}},
+      {{QStringLiteral("Cliente"), 6},
+       {QStringLiteral("Libre1"), QStringLiteral("232323232")},
+       {QStringLiteral("Libre2"), QStringLiteral("Tiago Martins Rocha")},
+       {QStringLiteral("Libre3"), QStringLiteral("Avenida da Boavista 1200")},
+       {QStringLiteral("Libre4"), QStringLiteral("4100-130 Porto")},
+       {QStringLiteral("Libre5"), QStringLiteral("PT")}},
   };
   if (auto inserted = insertRows(db, QStringLiteral("Artículos"), articles); !inserted) {
     return inserted;
   }
   return insertRows(db, QStringLiteral("Clientes"), clients);
+}
+
+std::expected<void, QString> FillMasterStore(QSqlDatabase& db) {
+  // The shop's clients live in its client file, so the client form loads and picks from there
+  // rather than from past sales.
+  return insertRow(
+      db, QStringLiteral("Config"),
+      setting(QStringLiteral("TRASPASO CLIENTES"), QStringLiteral("HECHO"), QStringLiteral("S")));
 }
 
 std::expected<void, QString> FillProfileStore(QSqlDatabase& db, bool printsCopies) {

@@ -10,6 +10,7 @@ namespace demo {
 // The demo shop's contents: settings, reference tables, clients and sales.
 std::expected<void, QString> FillMainStore(QSqlDatabase& db, const QString& password);
 std::expected<void, QString> FillDataStore(QSqlDatabase& db);
+std::expected<void, QString> FillMasterStore(QSqlDatabase& db);
 // `printsCopies`: the terminal prints the duplicate and triplicate of a Portuguese original.
 std::expected<void, QString> FillProfileStore(QSqlDatabase& db, bool printsCopies = false);
 

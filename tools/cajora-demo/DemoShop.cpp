@@ -76,6 +76,9 @@ std::expected<void, QString> fillStore(QSqlDatabase& db, const QString& storeNam
   if (storeName == QStringLiteral("data")) {
     return FillDataStore(db);
   }
+  if (storeName == QStringLiteral("master")) {
+    return FillMasterStore(db);
+  }
   if (storeName == QStringLiteral("profile") || storeName == CopiesStore) {
     return FillProfileStore(db, storeName == CopiesStore);
   }

@@ -6,6 +6,7 @@
 #include "services/ActivateWindow.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -294,8 +295,12 @@ void InvoiceWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool InvoiceWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Leaving a client box may recall a known client into the others.
-  if (event->type() == QEvent::FocusOut) {
+  // Leaving a client box may recall a known client into the others. A form or message opening
+  // over the invoice takes the focus without the operator leaving the box: that recalls nothing,
+  // or the client form would open over a page it has just changed.
+  if (event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
     const auto box = std::ranges::find(m_clientBoxes, watched);
     if (box != m_clientBoxes.end() &&
         m_controller.leaveClientBox(static_cast<int>(box - m_clientBoxes.begin()))) {

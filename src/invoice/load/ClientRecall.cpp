@@ -53,7 +53,11 @@ std::optional<RecalledClientLines> ClientRecall::search(const QString& typed,
                                         : Columns({"Cliente2", "Cliente3", "Cliente4"});
   if (const auto row =
           FindClientRow(m_principal, {sales, QStringLiteral("Cliente1"), byName, true}, typed)) {
-    const QString fourth = portuguese ? WithExtra(row->at(2), row->at(3)) : lastFourthAnswer;
+    // A Spanish recall keeps the town the client form last answered; before the form has
+    // answered, the sale's own fourth line, or leaving the box would erase the town from the
+    // invoice and, once printed, from the client file.
+    const QString spanishFourth = lastFourthAnswer.isEmpty() ? row->at(2) : lastFourthAnswer;
+    const QString fourth = portuguese ? WithExtra(row->at(2), row->at(3)) : spanishFourth;
     return RecalledClientLines{row->at(0), row->at(1), fourth};
   }
   if (const auto row = FindClientRow(m_principal,

@@ -84,6 +84,15 @@ TEST_F(ClientRecallTest, FindsTheClientInTheNewestSaleThenInTheOldClientList) {
   }
 }
 
+// Before the client form has answered there is no answer to keep: a Spanish recall by name takes
+// the sale's own fourth line instead of emptying the town.
+TEST_F(ClientRecallTest, ASpanishRecallByNameBeforeTheFormAnsweredKeepsTheSalesFourthLine) {
+  services::RunSettings run;
+  const ClientRecall recall(fixture.store().principal(), run);
+  EXPECT_EQ(recall.onBoxLeft(0, QStringLiteral("ana gomes"), QString()),
+            (RecalledClientLines{"Calle Luna 2", "Sevilla", "600111222"}));
+}
+
 TEST_F(ClientRecallTest, OnlyTheFirstBoxOutsideTicketBaiClientsRecalls) {
   EXPECT_EQ(leave(1, QStringLiteral("600111222"), false), std::nullopt);
   EXPECT_EQ(leave(3, QStringLiteral("600111222"), false), std::nullopt);
