@@ -38,8 +38,8 @@ class InvoiceClientEntryTest : public testing::Test {
                                     shop.folders().dataFolder},
         invoiceForms());
     EXPECT_TRUE(controller->load());
-    printing = std::make_unique<invoice::PrintJobPrinting>(
-        controller->environment(), invoiceForms(), shop.folders().workFolder, pdf());
+    printing =
+        std::make_unique<invoice::PrintJobPrinting>(*controller, shop.folders().workFolder, pdf());
     controller->setPrinting(printing.get());
     window = std::make_unique<invoice::InvoiceWindow>(*controller, dialogs, shop.folder());
     window->show();
