@@ -27,7 +27,8 @@ extern char** environ;
 
 namespace {
 
-constexpr int LongSaleCode = 131;
+// Past the demo shop's own sales, which end at 136.
+constexpr int LongSaleCode = 900;
 constexpr int LongSaleLines = 10000;
 
 struct Measure {
