@@ -4,6 +4,7 @@
 // alike. Each file runs once a print job, whatever the number of sheets, so the cost is three
 // runaway scripts, not three a sheet.
 #include "DemoShop.h"
+#include "ProcessRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,12 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
-
 namespace {
 
 constexpr double TargetSeconds = 2;
@@ -30,26 +25,8 @@ const char* const LayoutFileNames[] = {"A4A5personalizadaC.txt", "A4A5personaliz
 
 // Seconds of one run, or a negative number when it failed.
 double RunOnce(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  }
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    return -1;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+  const bench::ProcessRun run = bench::RunProcess(arguments);
+  return run.ok ? run.seconds : -1;
 }
 
 bool WriteShop(const QString& folder, bool loopingFiles) {

@@ -4,6 +4,7 @@
 // falls on all of them alike. Reports medians, the ratios and their targets, and the peak memory
 // of the 10,000-line run.
 #include "DemoShop.h"
+#include "ProcessRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,49 +19,16 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char** environ;
-
 namespace {
 
 // Past the demo shop's own sales, which end at 136.
 constexpr int LongSaleCode = 900;
 constexpr int LongSaleLines = 10000;
 
-struct Measure {
-  double seconds = 0;
-  long peakKiB = 0;
-  bool ok = false;
-};
+using Measure = bench::ProcessRun;
 
 Measure RunOnce(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  }
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  Measure measure;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    return measure;
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  measure.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  measure.peakKiB = usage.ru_maxrss;
-  measure.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  return measure;
+  return bench::RunProcess(arguments);
 }
 
 // Copies the 1,000-line sale's header as a new sale and gives it ten thousand lines.

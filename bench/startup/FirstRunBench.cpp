@@ -7,6 +7,7 @@
 //
 //   bench_first_run [ROUNDS]
 #include "DemoShop.h"
+#include "ProcessRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,44 +21,17 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 constexpr double TimeTarget = 1.5; // first run / floor
 constexpr int SyncTarget = 12;
 
-struct Measure {
-  double seconds = 0;
-  bool ok = false;
-};
+using Measure = bench::ProcessRun;
 
 Measure RunOnce(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  }
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  Measure measure;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    measure.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    measure.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return measure;
+  return bench::RunProcess(arguments);
 }
 
 double Median(std::vector<double> values) {
@@ -126,7 +100,7 @@ int main(int argc, char** argv) {
     ::sync();
     // Alternate which goes first, so that a warm cache favours neither.
     const bool floorFirst = round % 2 == 1;
-    const Measure floorBefore = floorFirst ? RunOnce(Floor(shop.path())) : Measure{0, true};
+    const Measure floorBefore = floorFirst ? RunOnce(Floor(shop.path())) : Measure{0, 0, true};
     const Measure first = RunOnce(FirstRun(shop.path()));
     const Measure floor = floorFirst ? floorBefore : RunOnce(Floor(shop.path()));
     // The same print once more: what a run costs once the shop has every row it needs.
