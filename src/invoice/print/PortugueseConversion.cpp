@@ -2,6 +2,7 @@
 
 #include "fiscal/CashSaleStep.h"
 #include "invoice/load/CertificationMark.h"
+#include "invoice/page/PageElements.h"
 #include "invoice/page/PageModel.h"
 #include "services/money/Conversions.h"
 #include "services/store/Store.h"
@@ -26,7 +27,7 @@ QString TextOf(const PageModel& page, const QString& name) {
 
 // Only a page that would print the original has one to claim.
 bool ShowsOriginal(const PageModel& page) {
-  const PageElement* copy = page.find(QStringLiteral("lblOriginalDuplicado"));
+  const PageElement* copy = page.find(elements::CopyLine);
   return copy != nullptr && copy->visible && copy->text.trimmed() == OriginalCopy;
 }
 
@@ -51,15 +52,15 @@ ConvertedDocument KindOf(fiscal::FiscalDocumentKind kind) {
 
 void ShowDocument(const ConversionRequest& request, const fiscal::FiscalDocument& document) {
   PageModel& page = request.page;
-  SetText(page, ArrayElementName(QStringLiteral("lbl"), 1), document.title);
-  SetText(page, QStringLiteral("txtCodigo"), document.numberText);
-  SetText(page, QStringLiteral("txtFecha"), document.dateText);
-  SetText(page, QStringLiteral("txtHora"), document.timeText);
+  SetText(page, elements::Title, document.title);
+  SetText(page, elements::Code, document.numberText);
+  SetText(page, elements::Date, document.dateText);
+  SetText(page, elements::Time, document.timeText);
   if (!document.signature.isEmpty()) {
-    SetText(page, QStringLiteral("txtDespedida2"), CertificationMark(document.signature));
+    SetText(page, elements::Closing2, CertificationMark(document.signature));
   }
   if (document.kind == fiscal::FiscalDocumentKind::NewCashSale) {
-    SetText(page, QStringLiteral("txtDespedida3"), QString());
+    SetText(page, elements::Closing3, QString());
   }
   if (request.showCashSaleAmounts) {
     request.showCashSaleAmounts(page);
@@ -97,7 +98,7 @@ PortugueseConversion::convert(const ConversionRequest& request) {
   if (request.convertsToCashSale) {
     // Signed over the total as the page shows it: that is the total the customer reads.
     const services::Money total =
-        services::NzCurrency(TextOf(request.page, QStringLiteral("txtTotal")), m_regional);
+        services::NzCurrency(TextOf(request.page, elements::Total), m_regional);
     const auto document = (*step)->convert(request.saleKey, total);
     if (!document) {
       return std::unexpected(FailureOf(document.error()));
@@ -110,9 +111,9 @@ PortugueseConversion::convert(const ConversionRequest& request) {
     if (!claim) {
       // Without a claim this run cannot know it holds the original: it prints a second copy.
       qWarning("The original copy could not be claimed: %s", qUtf8Printable(claim.error()));
-      SetText(request.page, QStringLiteral("lblOriginalDuplicado"), SecondCopy);
+      SetText(request.page, elements::CopyLine, SecondCopy);
     } else if (!claim->original) {
-      SetText(request.page, QStringLiteral("lblOriginalDuplicado"), SecondCopy);
+      SetText(request.page, elements::CopyLine, SecondCopy);
     } else {
       m_claim = *claim;
     }
