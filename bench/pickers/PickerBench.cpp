@@ -47,7 +47,9 @@ struct Shop {
     run.clientSwitch37 = true; // the leading key column: the widest list
     stores.apply(TenThousandClients());
   }
-  pickers::PickerContext context() { return {stores.store(), dialogs, run, stores.folder(), nullptr, {}}; }
+  pickers::PickerContext context() {
+    return {stores.store(), dialogs, run, stores.folder(), nullptr, {}};
+  }
 };
 
 Shop& SharedShop() {

@@ -25,7 +25,6 @@
 #include "services/store/Store.h"
 #include "services/text/GeneralTranslation.h"
 
-
 #include <algorithm>
 
 namespace invoice {
