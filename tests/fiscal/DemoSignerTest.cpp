@@ -3,6 +3,7 @@
 #include "fiscal/SigningText.h"
 
 #include "FiscalFixture.h"
+#include "support/DemoSigner.h"
 #include "support/FixedClock.h"
 #include "support/InvoiceFixture.h"
 
@@ -19,7 +20,7 @@ TEST(DemoSigner, SignsTheChainOfASeriesVerifiably) {
   fixture.apply(QStringLiteral(
       "INSERT INTO Facturas (Codigo, Serie, Fecha, Total) VALUES (1, 'A', '2012-01-01', 9.99);\n"
       "INSERT INTO Facturas (Codigo, Serie, Fecha, Total) VALUES (2, 'A', '2012-01-01', 1500);\n"));
-  const QString publicKey = fiscal_testing::InstallDemoSigner(fixture.folder());
+  const QString publicKey = testing_support::InstallDemoSigner(fixture.folder());
   ASSERT_FALSE(publicKey.isEmpty());
 
   fiscal::ProcessSigner signer(fixture.folder());
@@ -33,13 +34,13 @@ TEST(DemoSigner, SignsTheChainOfASeriesVerifiably) {
   ASSERT_TRUE(first.has_value()) << first.error().reason.toStdString();
   ASSERT_TRUE(second.has_value()) << second.error().reason.toStdString();
 
-  EXPECT_TRUE(fiscal_testing::VerifiedByDemoKey(
+  EXPECT_TRUE(testing_support::VerifiedByDemoKey(
       publicKey, QStringLiteral("2012-12-31;2012-12-31T23:59:58;VD A/1;9.99;"), first->signature));
-  EXPECT_TRUE(fiscal_testing::VerifiedByDemoKey(
+  EXPECT_TRUE(testing_support::VerifiedByDemoKey(
       publicKey,
       QStringLiteral("2012-12-31;2012-12-31T23:59:58;VD A/2;1500.00;") + first->signature,
       second->signature));
-  EXPECT_FALSE(fiscal_testing::VerifiedByDemoKey(
+  EXPECT_FALSE(testing_support::VerifiedByDemoKey(
       publicKey, QStringLiteral("2012-12-31;2012-12-31T23:59:58;VD A/2;1500.00;"),
       second->signature))
       << "the chain is part of what is signed";

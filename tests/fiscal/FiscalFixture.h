@@ -16,11 +16,4 @@ void WriteSignerScript(const QString& folder, const QString& body);
 QVariantList SaleColumns(const services::StoreConnection& principal, qint64 key,
                          const QString& columns);
 
-// Installs the demo signer and a fresh demo key into `folder`; the public key's path, or empty
-// (the current test fails) when it cannot.
-QString InstallDemoSigner(const QString& folder);
-
-// Whether `signature` (base64) is the demo key's signature of `text`.
-bool VerifiedByDemoKey(const QString& publicKey, const QString& text, const QString& signature);
-
 } // namespace fiscal_testing

@@ -4,6 +4,7 @@
 // way.
 #include "DemoSaleRuns.h"
 #include "services/store/Store.h"
+#include "support/DemoSigner.h"
 
 #include <QDate>
 #include <QFile>
@@ -61,10 +62,7 @@ QString WriteDemoShop(const QString& folder) {
   const ProcessRun written = Execute(QStringLiteral(CAJORA_DEMO_EXECUTABLE), {folder});
   EXPECT_EQ(written.exitCode, 0) << written.errors.toStdString();
   EXPECT_TRUE(written.errors.isEmpty()) << written.errors.toStdString();
-  const ProcessRun signer =
-      Execute(QStringLiteral("/bin/sh"), {QStringLiteral(CAJORA_DEMO_SIGNER_INSTALLER), folder});
-  EXPECT_EQ(signer.exitCode, 0) << signer.errors.toStdString();
-  return signer.exitCode == 0 ? signer.output.trimmed() : QString();
+  return testing_support::InstallDemoSigner(folder);
 }
 
 TEST(DemoSales, EveryListedSaleRunsToTheEndAndShowsWhatTheListingSays) {
@@ -134,23 +132,6 @@ QStringList StoredDocument(const QString& folder, qint64 key) {
   return columns;
 }
 
-bool VerifiedByDemoKey(const QString& publicKey, const QString& text, const QString& signature) {
-  QTemporaryDir dir;
-  QFile raw(dir.filePath(QStringLiteral("signature.bin")));
-  if (!raw.open(QIODevice::WriteOnly)) {
-    return false;
-  }
-  raw.write(QByteArray::fromBase64(signature.toLatin1()));
-  raw.close();
-  QProcess verify;
-  verify.start(QStringLiteral("openssl"),
-               {QStringLiteral("dgst"), QStringLiteral("-sha1"), QStringLiteral("-verify"),
-                publicKey, QStringLiteral("-signature"), raw.fileName()});
-  verify.write(text.toUtf8());
-  verify.closeWriteChannel();
-  return verify.waitForFinished(30000) && verify.exitCode() == 0;
-}
-
 TEST(DemoSales, TheSaleOf2012IsNumberedAndSignedByTheDemoSignerOnce) {
   for (const char* tool : {"pdftotext", "openssl"}) {
     if (Tool(QLatin1String(tool)).isEmpty()) {
@@ -192,7 +173,7 @@ TEST(DemoSales, TheSaleOf2012IsNumberedAndSignedByTheDemoSignerOnce) {
                                : QStringLiteral("VD");
       const QString signingText = stored[1] + u';' + stored[1] + u'T' + stored[2] + u';' + type +
                                   QStringLiteral(" P/") + stored[0] + QStringLiteral(";22.13;");
-      EXPECT_TRUE(VerifiedByDemoKey(publicKey, signingText, stored[3]))
+      EXPECT_TRUE(testing_support::VerifiedByDemoKey(publicKey, signingText, stored[3]))
           << signingText.toStdString();
     }
     // A second print shows the stored document: nothing is numbered or signed again.
