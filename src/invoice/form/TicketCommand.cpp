@@ -35,10 +35,6 @@ QString Client(const PageModel& page, int row) {
 
 // Portuguese documents dated after 2012 carry the point-of-sale program's certified number; older
 // ones (or undated) are numbered here.
-bool IsCertifiedDate(const PageModel& page) {
-  return IsCertifiedYear(TextOf(page, elements::Date));
-}
-
 } // namespace
 
 TicketCommand::TicketCommand(const PageModel& page, const Sale& sale, TicketContext context)
@@ -60,7 +56,7 @@ TicketOutcome TicketCommand::run() {
     return TicketOutcome::Failed;
   }
   const bool portuguese = m_context.run.portugueseMode;
-  const bool certified = portuguese && IsCertifiedDate(m_page);
+  const bool certified = portuguese && ShowsCertifiedYear(m_page);
   // A cancelled sale's client is locked on screen: it is left as the store has it.
   const bool cancelled = ShowsCancelledSale(m_page);
   if (!cancelled && !writeClient(*key, certified)) {

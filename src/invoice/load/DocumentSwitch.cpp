@@ -170,7 +170,7 @@ DocumentSwitch::DocumentSwitch(const services::Store& store) : m_store(store) {}
 bool DocumentSwitch::applies(const PageModel& page, const Sale& sale) {
   const services::RunSettings& run = sale.run;
   return run.portugueseMode && !run.archivedVersionMode && !run.preticketMode &&
-         !IsCertifiedYear(page.at(elements::Date).text);
+         !ShowsCertifiedYear(page);
 }
 
 std::expected<bool, QString> DocumentSwitch::showNext(PageModel& page, const Sale& sale) const {

@@ -121,7 +121,7 @@ void ShowPortugueseFourthLine(PageModel& page, const Sale& sale) {
     fourth.backColor = page.background;
     LockClientAndSeller(page);
   }
-  if (!IsCertifiedYear(page.at(elements::Date).text)) {
+  if (!ShowsCertifiedYear(page)) {
     return;
   }
   if (fourth.text.trimmed() == QStringLiteral("ANULADA")) {

@@ -209,7 +209,7 @@ std::expected<void, SaleLoadError> SaleLoader::load(PageModel& page, Sale& sale)
   }
 
   ApplyAmountDisplay(page, sale, settings.pricesIncludeTax, settings.taxBreakdown, m_regional);
-  if (m_run.portugueseMode && IsCertifiedYear(page.at(elements::Date).text)) {
+  if (m_run.portugueseMode && ShowsCertifiedYear(page)) {
     ShowPortugueseDocument(page, sale);
   }
   if (!m_run.portugueseMode && (m_run.hideTaxRateColumn || m_run.showTableLine)) {

@@ -5,10 +5,6 @@
 
 namespace invoice {
 
-namespace {
-constexpr double SheetMarginMillimetres = 5;
-} // namespace
-
 QPageLayout SheetLayout(const SheetFormat& format) {
   const QPageSize size(format.size == PaperSize::A4 ? QPageSize::A4 : QPageSize::A5);
   const QPageLayout::Orientation orientation = format.orientation == PaperOrientation::Portrait

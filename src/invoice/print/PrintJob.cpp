@@ -39,10 +39,6 @@ QString TextOf(const PageModel& page, const QString& name) {
 
 // Portuguese documents of a certified year carry their certified number; older ones are
 // converted before printing.
-bool ShowsCertifiedYear(const PageModel& page) {
-  return IsCertifiedYear(TextOf(page, elements::Date));
-}
-
 PrintResult Result(PrintOutcome outcome, qint64 nextNumber = 0) {
   PrintResult result;
   result.outcome = outcome;
@@ -312,9 +308,7 @@ PrintResult PrintJob::printSheets(const SheetFormat& format, const PrinterTarget
       portuguese &&
       TextOf(m_page, elements::CopyLine).trimmed().toLower() == QStringLiteral("original") &&
       isOn(settings::SecondTicket) && !hasMarker(QStringLiteral("dAbortar2FT.ocx"));
-  if (portuguese && m_context.applyLayoutFiles) {
-    options.beforeSheet = m_context.applyLayoutFiles;
-  }
+  options.beforeSheet = m_context.applyLayoutFiles;
   PageFrames frames(FrameSettings::read(m_context.settings));
   PrintJobSheets sheets(m_page, frames, options);
   const auto printed = sheets.print(*output);

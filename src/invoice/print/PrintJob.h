@@ -52,7 +52,7 @@ struct PrintJobContext {
   std::function<QString(const QString&)> translate;
   PrintJobConversion& conversion;
   PrinterPicker& picker;
-  // The shop's layout files, applied before each sheet in Portuguese mode.
+  // The shop's layout files, applied before each sheet; empty where they do not restyle paper.
   std::function<void(PageModel&)> applyLayoutFiles;
   // Opens the sheets' destination (a printer or a PDF file).
   std::function<std::unique_ptr<SheetOutput>(const PrinterTarget&)> openOutput;

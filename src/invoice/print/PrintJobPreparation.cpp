@@ -42,7 +42,6 @@ void MoveTo(PageModel& page, const QString& name, const PageElement& place) {
 }
 
 constexpr double TwipsPerMillimetre = 1440 / 25.4;
-constexpr double SheetMarginMillimetres = 5;
 
 } // namespace
 
@@ -84,8 +83,8 @@ void PrepareNumberLine(PageModel& page, const NumberLine& line,
     }
     return;
   }
-  for (const QString& caption : {elements::CodeCaption, elements::DateCaption,
-                                 elements::SellerCaption, elements::SellerCode}) {
+  for (const QLatin1String caption : {elements::CodeCaption, elements::DateCaption,
+                                      elements::SellerCaption, elements::SellerCode}) {
     if (PageElement* element = page.find(caption)) {
       element->visible = false;
     }

@@ -139,7 +139,7 @@ void PageFrames::apply(PageModel& page) {
   constexpr int headerLines = 9;
   const FrameSettings& s = m_settings;
   if (s.biggerTotal && !m_totalEnlarged) {
-    for (const QString& name : {elements::Total, elements::TotalCurrency}) {
+    for (const QLatin1String name : {elements::Total, elements::TotalCurrency}) {
       if (PageElement* element = page.find(name)) {
         element->font.size += BiggerTotalPoints;
       }

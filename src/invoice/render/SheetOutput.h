@@ -9,6 +9,10 @@ class QPainter;
 
 namespace invoice {
 
+// The margin every output keeps on each side of the sheet: small enough that the wide page fits
+// an A5 landscape sheet, and what the print job measures the room on a sheet against.
+inline constexpr double SheetMarginMillimetres = 5;
+
 enum class PaperSize { A4, A5 };
 enum class PaperOrientation { Portrait, Landscape };
 
